@@ -1,0 +1,90 @@
+// The window system on Qt 6 Widgets.
+
+#include "QtControls.h"
+#include "QtTranslate.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+
+namespace vcl::qt {
+namespace {
+
+// The layout's font family is a Windows one. It is shown in Liberation Sans, whose advance
+// widths match it at the sizes used here; the measured line height then scales the layout.
+constexpr const char* layoutFamily = "MS Sans Serif";
+constexpr const char* standInFamily = "Liberation Sans";
+
+class QtPlatform : public platform::Platform {
+public:
+    QtPlatform() : application_(argc_, argv_)
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (!QFontDatabase::hasFamily(layoutFamily)) QFont::insertSubstitution(layoutFamily, standInFamily);
+    }
+
+    std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
+    {
+        return makeForm(events);
+    }
+    std::unique_ptr<platform::NativeControl> createControl(platform::ControlKind kind, platform::NativeForm& parent,
+                                                           platform::ControlEvents& events) override
+    {
+        return makeControl(kind, parent, events);
+    }
+    int screenPixelsPerInch() const override
+    {
+        return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    }
+    int lineHeight(const platform::FontSpec& font) const override { return QFontMetrics(toQFont(font)).height(); }
+    platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
+    {
+        const QFontMetrics metrics(toQFont(font));
+        return {metrics.horizontalAdvance(toQString(utf8)), metrics.height()};
+    }
+    char32_t decimalSeparator() const override { return QLocale::system().decimalPoint().toUcs4().value(0, U'.'); }
+    std::string executablePath() const override { return toUtf8(QCoreApplication::applicationFilePath()); }
+    // Nothing hands a program on Linux a start-up show command.
+    platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
+    void setIcon(std::string_view xpm) override
+    {
+        QPixmap icon;
+        icon.loadFromData(reinterpret_cast<const uchar*>(xpm.data()), static_cast<uint>(xpm.size()), "XPM");
+        QApplication::setWindowIcon(icon);
+    }
+    void beep() override { QApplication::beep(); }
+    void releaseMouseCapture() override
+    {
+        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    }
+    void showError(std::string_view title, std::string_view text) override
+    {
+        QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok);
+        box.exec();
+    }
+    void run() override { QApplication::exec(); }
+    void quit() override { QApplication::quit(); }
+
+private:
+    // Qt wants a command line; the program's own is not passed on, so Qt reads none of it.
+    static inline int argc_ = 1;
+    static inline char programName_[] = "dezovo";
+    static inline char* argv_[] = {programName_, nullptr};
+    QApplication application_;
+};
+
+}  // namespace
+}  // namespace vcl::qt
+
+namespace vcl::platform {
+
+std::unique_ptr<Platform> createPlatform()
+{
+    return std::make_unique<qt::QtPlatform>();
+}
+
+}  // namespace vcl::platform

@@ -1,0 +1,65 @@
+#include "QtTranslate.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+
+namespace vcl::qt {
+
+QString toQString(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string toUtf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QFont toQFont(const platform::FontSpec& spec)
+{
+    QFont font(toQString(spec.name));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    if (spec.height < 0) {
+        font.setPixelSize(-spec.height);
+    } else if (spec.height > 0) {
+        // A positive height is the whole cell, the line of text; find the character size that
+        // gives it, from one measurement, since the two grow in proportion.
+        constexpr int probe = 100;
+        font.setPixelSize(probe);
+        const int cell = QFontMetrics(font).height();
+        font.setPixelSize(std::max(1, spec.height * probe / std::max(1, cell)));
+    }
+    return font;
+}
+
+QColor toQColor(platform::Color color)
+{
+    if ((color & platform::SystemColor::flag) != 0) {
+        const QPalette palette = QApplication::palette();
+        switch (color) {
+        case platform::SystemColor::buttonFace: return palette.color(QPalette::Button);
+        case platform::SystemColor::windowText: return palette.color(QPalette::WindowText);
+        case platform::SystemColor::window: return palette.color(QPalette::Base);
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+platform::FocusReason toFocusReason(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason: return platform::FocusReason::Mouse;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return platform::FocusReason::Keyboard;
+    default: return platform::FocusReason::Other;
+    }
+}
+
+}  // namespace vcl::qt

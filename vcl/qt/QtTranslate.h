@@ -1,0 +1,23 @@
+#pragma once
+
+// Translations between the class library's terms and Qt's.
+
+#include "platform/Platform.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace vcl::qt {
+
+QString toQString(std::string_view utf8);
+std::string toUtf8(const QString& text);
+
+// The library's fonts name the families of the layout; where one is missing here, the family
+// that stands in for it is chosen once, at start (see QtPlatform).
+QFont toQFont(const platform::FontSpec& spec);
+QColor toQColor(platform::Color color);
+
+platform::FocusReason toFocusReason(Qt::FocusReason reason);
+
+}  // namespace vcl::qt
