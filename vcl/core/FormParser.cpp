@@ -39,9 +39,10 @@ private:
     ObjectNode parseObject(int depth)
     {
         if (depth >= maxNesting) fail("objects nested too deeply");
-        expectKeyword("object");
+        skipBlanks();
         ObjectNode node;
         node.position = position();
+        expectKeyword("object");
         node.name = identifier("an object name");
         objectName_ = node.name;
         expectSymbol(':');
@@ -110,12 +111,14 @@ private:
 
     std::int64_t integer()
     {
+        const SourcePosition start = position();
         const bool negative = peek() == '-';
         if (peek() == '-' || peek() == '+') advance(1);
         std::int64_t magnitude = 0;
         while (isDigit(peek())) {
             magnitude = magnitude * 10 + (peek() - '0');
-            if (magnitude > std::numeric_limits<std::int32_t>::max() + std::int64_t{1}) fail("integer out of range");
+            if (magnitude > std::numeric_limits<std::int32_t>::max() + std::int64_t{1})
+                fail("integer out of range", start);
             advance(1);
         }
         if (peek() == '.' || isIdentifierStart(peek())) fail("unsupported kind of value");
@@ -140,12 +143,13 @@ private:
                 }
                 advance(1);
             } else if (peek() == '#') {
+                const SourcePosition start = position();
                 advance(1);
                 if (!isDigit(peek())) fail("expected a character code after #");
                 std::uint32_t code = 0;
                 while (isDigit(peek())) {
                     code = code * 10 + static_cast<std::uint32_t>(peek() - '0');
-                    if (code > 0x10FFFF) fail("character code out of range");
+                    if (code > 0x10FFFF) fail("character code out of range", start);
                     advance(1);
                 }
                 result += rules::encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));

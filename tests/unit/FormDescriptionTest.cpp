@@ -1,0 +1,155 @@
+#include "Unit1.h"
+#include "core/FormReader.h"
+#include "core/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace vcl;
+
+namespace {
+
+std::string readError(std::string_view text)
+{
+    TForm1 form(nullptr);
+    try {
+        readForm(form, TForm1::StaticClass(), text, "test.dfm");
+    } catch (const EReadError& error) {
+        return error.what();
+    }
+    return "read without error";
+}
+
+struct FontExpected {
+    const char* name;
+    int height;
+    TColor color;
+    unsigned style;
+};
+
+void expectFont(const TFont& font, const FontExpected& expected, const std::string& where)
+{
+    EXPECT_EQ(font.Name(), expected.name) << where;
+    EXPECT_EQ(font.Height(), expected.height) << where;
+    EXPECT_EQ(font.Color(), expected.color) << where;
+    EXPECT_EQ(font.Charset(), 1) << where;  // DEFAULT_CHARSET
+    EXPECT_EQ(font.Style(), expected.style) << where;
+}
+
+}  // namespace
+
+TEST(FormDescription, BuildsTheMainWindowWithEverySetting)
+{
+    const resources::Resource description = resources::find("TFORM1");
+    ASSERT_EQ(description.fileName, "Unit1.dfm");
+    TForm1 form(nullptr);
+    readForm(form, TForm1::StaticClass(), description.data, description.fileName);
+
+    EXPECT_EQ(form.Name(), "Form1");
+    EXPECT_EQ(form.Caption(), "Dezovo");
+    EXPECT_EQ(form.Color(), clBtnFace);
+    EXPECT_EQ(form.PixelsPerInch(), 96);
+    EXPECT_EQ(form.TextHeight(), 29);
+    EXPECT_FALSE(form.OldCreateOrder());
+    expectFont(form.Font(), {"MS Sans Serif", -23, clWindowText, 0}, "Form1");
+
+    const FontExpected labelFont{"MS Sans Serif", -32, clGreen, fsBold};
+    const struct {
+        TControl* control;
+        const char* name;
+        int left, top, width, height;
+        const char* text;
+        bool parentFont;
+    } controls[] = {
+        {&form, "Form1", 192, 81, 322, 252, "Dezovo", false},
+        {form.Label1, "Label1", 56, 16, 20, 37, "n", false},
+        {form.Label2, "Label2", 192, 16, 30, 37, "n!", false},
+        {form.SpinEdit1, "SpinEdit1", 24, 56, 81, 39, "1", true},
+        {form.Button1, "Button1", 88, 152, 121, 33, "Licz silni\u0119", true},
+        {form.Edit1, "Edit1", 136, 56, 161, 37, "", true},
+    };
+    for (const auto& c : controls) {
+        ASSERT_NE(c.control, nullptr) << c.name;
+        EXPECT_EQ(c.control->Name(), c.name);
+        EXPECT_EQ(c.control->Owner(), c.control == &form ? nullptr : &form) << c.name;
+        EXPECT_EQ((std::array{c.control->Left(), c.control->Top(), c.control->Width(), c.control->Height()}),
+                  (std::array{c.left, c.top, c.width, c.height}))
+            << c.name;
+        EXPECT_EQ(c.control->Text(), c.text) << c.name;
+        EXPECT_EQ(c.control->ParentFont(), c.parentFont) << c.name;
+    }
+    expectFont(form.Label1->Font(), labelFont, "Label1");
+    expectFont(form.Label2->Font(), labelFont, "Label2");
+    EXPECT_EQ(&form.SpinEdit1->ShownFont(), &form.Font());
+
+    EXPECT_EQ((std::array{form.SpinEdit1->TabOrder(), form.Button1->TabOrder(), form.Edit1->TabOrder()}),
+              (std::array{0, 1, 2}));
+    EXPECT_EQ(form.SpinEdit1->MinValue(), 1);
+    EXPECT_EQ(form.SpinEdit1->MaxValue(), 16);
+    EXPECT_EQ(form.SpinEdit1->Value(), 1);
+    EXPECT_EQ(form.SpinEdit1->Increment(), 1);
+    EXPECT_TRUE(form.SpinEdit1->EditorEnabled());
+    EXPECT_TRUE(form.SpinEdit1->AutoSelect());
+    EXPECT_TRUE(form.Edit1->AutoSelect());
+
+    // OnClick is bound to Button1Click by name: clicking computes 1! into the result field.
+    ASSERT_TRUE(form.Button1->OnClick());
+    form.SpinEdit1->SetText("5");
+    form.Button1->Click();
+    EXPECT_EQ(form.Edit1->Text(), "120");
+}
+
+TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProperty)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"object Form1: TForm2\nend", "test.dfm:1:1: object Form1: expected an object of class TForm1"},
+        {"object Form1: TForm1\n  object Label1: TMemo\n  end\nend", "test.dfm:2:3: object Label1: unknown class TMemo"},
+        {"object Form1: TForm1\n  object Label9: TLabel\n  end\nend",
+         "test.dfm:2:3: object Label9: TForm1 has no published field Label9"},
+        {"object Form1: TForm1\n  object Label1: TButton\n  end\nend",
+         "test.dfm:2:3: object Label1: the field Label1 cannot hold a TButton"},
+        {"object Form1: TForm1\n  Colour = clRed\nend", "test.dfm:2:3: object Form1: property Colour: unknown property"},
+        {"object Form1: TForm1\n  Font.Heigth = 5\nend",
+         "test.dfm:2:3: object Form1: property Font.Heigth: unknown property"},
+        {"object Form1: TForm1\n  Left.X = 5\nend", "test.dfm:2:3: object Form1: property Left.X: not an object property"},
+        {"object Form1: TForm1\n  Font = 5\nend", "test.dfm:2:10: object Form1: property Font: expected a property of Font"},
+        {"object Form1: TForm1\n  Left = 'x'\nend", "test.dfm:2:10: object Form1: property Left: expected an integer"},
+        {"object Form1: TForm1\n  Left = 3000000000\nend", "test.dfm:2:10: object Form1: property Left: integer out of range"},
+        {"object Form1: TForm1\n  Caption = 5\nend", "test.dfm:2:13: object Form1: property Caption: expected a string"},
+        {"object Form1: TForm1\n  Color = clPink\nend", "test.dfm:2:11: object Form1: property Color: expected a colour"},
+        {"object Form1: TForm1\n  OldCreateOrder = Yes\nend",
+         "test.dfm:2:20: object Form1: property OldCreateOrder: expected True or False"},
+        {"object Form1: TForm1\n  Font.Style = [fsWide]\nend",
+         "test.dfm:2:16: object Form1: property Font.Style: unknown font style fsWide"},
+        {"object Form1: TForm1\n  object Button1: TButton\n    OnClick = Button2Click\n  end\nend",
+         "test.dfm:3:15: object Button1: property OnClick: TForm1 has no published method Button2Click"},
+        {"object Form1: TForm1\n  object Button1: TButton\n    OnClick = 'Button1Click'\n  end\nend",
+         "test.dfm:3:15: object Button1: property OnClick: expected a method name"},
+        {"object Form1: TForm1\n  Left = 1.5\nend", "test.dfm:2:11: object Form1: property Left: unsupported kind of value"},
+        {"object Form1: TForm1\n  Left = {00}\nend", "test.dfm:2:10: object Form1: property Left: unsupported kind of value"},
+        {"object Form1: TForm1\n  Left =\n  Top = 1\nend", "test.dfm:2:9: object Form1: property Left: missing value"},
+        {"object Form1: TForm1\n  Left 5\nend", "test.dfm:2:8: object Form1: property Left: expected '='"},
+        {"object Form1: TForm1\n  Caption = 'Dez\nend", "test.dfm:2:17: object Form1: property Caption: unterminated string"},
+        {"object Form1: TForm1\n  Caption = #\nend",
+         "test.dfm:2:14: object Form1: property Caption: expected a character code after #"},
+        {"object Form1: TForm1\n  Caption = #1114112\nend",
+         "test.dfm:2:13: object Form1: property Caption: character code out of range"},
+        {"object Form1: TForm1\n  Left = 1\n", "test.dfm:3:1: object Form1: missing end"},
+        {"object Form1 TForm1\nend", "test.dfm:1:14: object Form1: expected ':'"},
+        {"form Form1: TForm1\nend", "test.dfm:1:1: expected object"},
+        {"object Form1: TForm1\nend\nend", "test.dfm:3:1: text after the last end"},
+        {"", "test.dfm:1:1: expected object"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readError(c.text), c.expected) << c.text;
+}
+
+TEST(FormDescription, JoinsQuotedRunsAndCharacterCodesIntoOneString)
+{
+    TForm1 form(nullptr);
+    readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = 'It''s '#281#32'ok'\nend", "test.dfm");
+    EXPECT_EQ(form.Caption(), "It's \u0119 ok");
+}

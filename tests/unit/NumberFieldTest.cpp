@@ -1,0 +1,104 @@
+#include "rules/NumberField.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace vcl::rules;
+
+namespace {
+constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
+constexpr Range oneToSixteen{1, 16};
+}  // namespace
+
+TEST(NumberField, ReadsSignedDecimalAndHexadecimalText)
+{
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"5", 5},
+        {"0", 0},
+        {"-3", -3},
+        {"+7", 7},
+        {"   12", 12},
+        {"007", 7},
+        {"-0", 0},
+        {"2147483647", int32Max},
+        {"-2147483648", int32Min},
+        {"$10", 16},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"0x0A", 10},
+        {"0XfF", 255},
+        {"-$10", -16},
+        {"+0x10", 16},
+        {"$00000000FF", 255},  // leading zeros are not significant digits
+        {"$7FFFFFFF", int32Max},
+        {"$80000000", int32Min},  // eight digits read as a 32-bit pattern
+        {"$FFFFFFFF", -1},
+        {"-$FFFFFFFF", 1},
+        {"-$80000000", int32Min},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseInteger(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(readValue(c.text, 1), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(NumberField, ReadsAnythingElseAsTheMinimum)
+{
+    const char* const notNumbers[] = {
+        "", " ", "-", "+", "--1", "+-1", "a", "1a", "5 ", "1,5", "1.5", "\t5", "\u00a05", "٣",
+        "2147483648", "-2147483649", "99999999999999999999",  // beyond 32 bits
+        "$", "0x", "x", "-$", "$123456789", "$G", "$-1", "0x-1", "0b1", "1e3", "1-",
+    };
+    for (const char* text : notNumbers) {
+        EXPECT_EQ(parseInteger(text), std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(readValue(text, 1), 1) << '"' << text << '"';
+    }
+    EXPECT_EQ(readValue("abc", -7), -7);
+}
+
+TEST(NumberField, LetsInDigitsSignsTheDecimalSeparatorAndControlCharactersButEnter)
+{
+    for (char32_t c : {U'0', U'5', U'9', U'+', U'-', U',', U'\b', U'\x01', U'\x16', U'\x1b', U'\x1f'})
+        EXPECT_TRUE(acceptsTypedCharacter(c, U',')) << static_cast<unsigned>(c);
+    for (char32_t c : {U'\r', U'a', U'Z', U'.', U' ', U'$', U'x', U'\x7f', U'ę', U'٣', U'\U0001F600'})
+        EXPECT_FALSE(acceptsTypedCharacter(c, U',')) << static_cast<unsigned>(c);
+    EXPECT_TRUE(acceptsTypedCharacter(U'.', U'.'));
+    EXPECT_FALSE(acceptsTypedCharacter(U',', U'.'));
+}
+
+TEST(NumberField, StepsFromTheValueReadAndClampsIntoTheRange)
+{
+    const struct {
+        const char* text;
+        int direction;
+        const char* expected;
+    } cases[] = {
+        {"1", +1, "2"},     {"5", -1, "4"},      {"16", +1, "16"}, {"1", -1, "1"},
+        {"abc", +1, "2"},   {"", -1, "1"},       {"-", +1, "2"},   // not a number: starts from 1
+        {"20", -1, "16"},   {"0", +1, "1"},      {"-3", -1, "1"},  {"$10", -1, "15"},
+        // The sum wraps around in 32 bits before it is clamped.
+        {"2147483647", +1, "1"}, {"-2147483648", -1, "16"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(steppedText(c.text, 1, c.direction, oneToSixteen), c.expected)
+            << '"' << c.text << "\" " << c.direction;
+    EXPECT_EQ(steppedText("3", 5, +1, oneToSixteen), "8");
+}
+
+TEST(NumberField, PutsANumberOutsideTheRangeBackOnLeaving)
+{
+    const struct {
+        const char* text;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"20", "16"}, {"0", "1"}, {"-3", "1"}, {"2147483647", "16"}, {"$FFFFFFFF", "1"},
+        {"1", std::nullopt}, {"16", std::nullopt}, {"$10", std::nullopt},  // in the range: text stays
+        {"", std::nullopt}, {"-", std::nullopt}, {"abc", std::nullopt},   // not a number: text stays
+    };
+    for (const auto& c : cases) EXPECT_EQ(textAfterLeaving(c.text, oneToSixteen), c.expected) << '"' << c.text << '"';
+}

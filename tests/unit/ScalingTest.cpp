@@ -1,0 +1,37 @@
+#include "rules/Scaling.h"
+
+#include <gtest/gtest.h>
+
+using namespace vcl::rules;
+
+TEST(Scaling, MulDivRoundsHalvesAwayFromZero)
+{
+    const struct {
+        int value, numerator, denominator, expected;
+    } cases[] = {
+        {56, 26, 29, 50},   {322, 26, 29, 289}, {-23, 120, 96, -29}, {-23, 144, 96, -35},
+        {1, 1, 2, 1},       {-1, 1, 2, -1},     {3, 1, 2, 2},        {5, -1, 2, -3},
+        {7, 2, -4, -4},
+        {2000000000, 3, 4, 1500000000},  // the product needs more than 32 bits
+        {9, 5, 0, 9},  // no denominator: unchanged
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mulDiv(c.value, c.numerator, c.denominator), c.expected)
+            << c.value << " * " << c.numerator << " / " << c.denominator;
+}
+
+TEST(Scaling, ScalesTheFontByTheRatioOfScreenDensities)
+{
+    EXPECT_EQ(scaledFontHeight(-23, 96, 96), -23);
+    EXPECT_EQ(scaledFontHeight(-23, 120, 96), -29);
+    EXPECT_EQ(scaledFontHeight(-23, 192, 96), -46);
+    EXPECT_EQ(scaledFontHeight(-32, 144, 96), -48);
+}
+
+TEST(Scaling, ScalesTheClientAreaInsideTheFrame)
+{
+    // A frame of 2 x 27 pixels around a window laid out 322 x 252, its text measuring 26 of 29.
+    EXPECT_EQ(scaledOuterSize({322, 252}, {2, 27}, {26, 29}), (Size{289, 229}));
+    EXPECT_EQ(scaledOuterSize({322, 252}, {2, 27}, {29, 29}), (Size{322, 252}));
+    EXPECT_EQ(scaledOuterSize({322, 252}, {0, 0}, {58, 29}), (Size{644, 504}));
+}
