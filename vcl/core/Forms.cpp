@@ -38,6 +38,7 @@ TForm::~TForm()
 {
     // The controls' native windows go before the form's, which holds them.
     DestroyComponents();
+    Application->FormDestroyed(this);
 }
 
 void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& platform)
@@ -150,6 +151,11 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
         std::exit(EXIT_FAILURE);
     }
     if (mainForm_ == nullptr) mainForm_ = form;
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (mainForm_ == form) mainForm_ = nullptr;
 }
 
 void TApplication::Run()

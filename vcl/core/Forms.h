@@ -82,6 +82,8 @@ public:
     void Shutdown();
 
     TForm* MainForm() const { return mainForm_; }
+    // Called by a form as it is freed, so that the application holds no dangling main form.
+    void FormDestroyed(TForm* form);
     std::string Title() const;
     void SetTitle(std::string title) { title_ = std::move(title); }
 

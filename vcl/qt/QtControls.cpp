@@ -93,6 +93,21 @@ std::optional<platform::Key> libraryKey(const QKeyEvent& event)
     }
 }
 
+// The characters a key press types. Control with a letter types that letter's control character
+// (Ctrl+V is 22), whatever text the keyboard layout reports; Control with any other key, and
+// Delete, type nothing.
+std::u32string typedCharacters(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Delete) return {};
+    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return {char32_t(event.key() - Qt::Key_A + 1)};
+        return {};
+    }
+    std::u32string characters;
+    for (char32_t character : event.text().toUcs4()) characters += character;
+    return characters;
+}
+
 }  // namespace
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
@@ -153,13 +168,10 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-        // Delete edits without typing a character; every other key's text is typed.
-        if (event->key() != Qt::Key_Delete) {
-            for (char32_t character : event->text().toUcs4()) {
-                if (!events_->nativeCharacter(character)) {
-                    event->accept();
-                    return;
-                }
+        for (char32_t character : typedCharacters(*event)) {
+            if (!events_->nativeCharacter(character)) {
+                event->accept();
+                return;
             }
         }
     }

@@ -1,0 +1,370 @@
+// The real window, driven event by event as a person uses it: keys and clicks go to the widgets
+// through Qt's event system, and what the window then shows is read back from the widgets.
+
+#include "CountingPlatform.h"
+#include "Factorial.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+QString factorialText(int n)
+{
+    return QString::number(Factorial(n));
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WindowTest(const CountingPlatform& platform) : platform_(platform) {}
+
+private:
+    QWidget* window() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowTitle() == "Dezovo" && widget->isVisible()) return widget;
+        return nullptr;
+    }
+    // The number field is the text field with arrows inside it.
+    QLineEdit* numberField() const
+    {
+        for (QLineEdit* field : window()->findChildren<QLineEdit*>())
+            if (!field->findChildren<QToolButton*>().isEmpty()) return field;
+        return nullptr;
+    }
+    QLineEdit* resultField() const
+    {
+        for (QLineEdit* field : window()->findChildren<QLineEdit*>())
+            if (field != numberField()) return field;
+        return nullptr;
+    }
+    QPushButton* button() const { return window()->findChild<QPushButton*>(); }
+    QToolButton* arrow(Qt::ArrowType type) const
+    {
+        for (QToolButton* arrow : numberField()->findChildren<QToolButton*>())
+            if (arrow->arrowType() == type) return arrow;
+        return nullptr;
+    }
+
+    void typeIntoNumberField(const QString& text)
+    {
+        QLineEdit* field = numberField();
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+    void clickButton() { QTest::mouseClick(button(), Qt::LeftButton); }
+    // Answers the next error box and returns its title and text.
+    void answerNextErrorBox(QString& title, QString& text, QMessageBox::Icon& icon)
+    {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
+        QVERIFY(window() != nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    void startsWithOneSelectedInTheNumberFieldAndNoResult()
+    {
+        QCOMPARE(QApplication::focusWidget(), numberField());
+        QCOMPARE(numberField()->text(), QString("1"));
+        QCOMPARE(numberField()->selectedText(), QString("1"));
+        QCOMPARE(resultField()->text(), QString());
+        QCOMPARE(button()->text(), QString::fromUtf8("Licz silnię"));
+        const QList<QLabel*> labels = window()->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 2);
+
+        // Typing replaces the selected 1.
+        QTest::keyClicks(numberField(), "5");
+        QCOMPARE(numberField()->text(), QString("5"));
+    }
+
+    void clickShowsTheFactorial_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("result");
+        for (int n : {1, 5, 12, 13, 16})
+            QTest::newRow(qPrintable(QString::number(n))) << QString::number(n) << QString::number(n) << factorialText(n);
+        QTest::newRow("20 clamps to 16") << "20" << "16" << factorialText(16);
+        QTest::newRow("0 clamps to 1") << "0" << "1" << "1";
+        QTest::newRow("-3 clamps to 1") << "-3" << "1" << "1";
+        QTest::newRow("empty reads as 1") << "" << "" << "1";
+        QTest::newRow("a lone minus reads as 1") << "-" << "-" << "1";
+        QTest::newRow("a sign and leading zeros") << "+007" << "+007" << factorialText(7);
+    }
+    void clickShowsTheFactorial()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, result);
+        typeIntoNumberField(typed);
+        clickButton();
+        QCOMPARE(QApplication::focusWidget(), button());
+        QCOMPARE(numberField()->text(), fieldAfter);
+        QCOMPARE(resultField()->text(), result);
+    }
+
+    void leavingTheFieldClampsButSwitchingWindowsDoesNot()
+    {
+        typeIntoNumberField("0");
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(numberField()->text(), QString("1"));
+        QCOMPARE(QApplication::focusWidget(), button());
+
+        typeIntoNumberField("20");
+        QWidget other;
+        other.setWindowTitle("another window");
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(numberField()->text(), QString("20"));
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QCOMPARE(QApplication::focusWidget(), numberField());
+        QCOMPARE(numberField()->text(), QString("20"));
+    }
+
+    void typedCharactersAreFilteredWithABeep_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("digits and signs") << "+-12" << "+-12" << 0;
+        QTest::newRow("a letter") << "1a" << "1" << 1;
+        QTest::newRow("letters and symbols") << "x$ /9" << "9" << 4;
+        QTest::newRow("a letter outside ASCII") << QString::fromUtf8("ę3") << "3" << 1;
+        const QString separator = QLocale::system().decimalPoint();
+        QTest::newRow("the decimal separator") << "1" + separator + "5" << "1" + separator + "5" << 0;
+    }
+    void typedCharactersAreFilteredWithABeep()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        typeIntoNumberField("");
+        const int before = platform_.beeps();
+        // Each character as a key press of its own, as a keyboard layout may type any of them.
+        for (QChar character : typed)
+            QTest::sendKeyEvent(QTest::Click, numberField(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QCOMPARE(numberField()->text(), shown);
+        QCOMPARE(platform_.beeps() - before, beeps);
+    }
+
+    void theResultFieldTakesAnyText()
+    {
+        resultField()->setFocus(Qt::TabFocusReason);
+        const int before = platform_.beeps();
+        QTest::keyClicks(resultField(), "abc");
+        QCOMPARE(resultField()->text(), QString("abc"));
+        QCOMPARE(platform_.beeps(), before);
+        clickButton();
+        QCOMPARE(resultField()->text(), QString("1"));
+    }
+
+    void pastedTextStaysAndIsReadByTheRule_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("a letter") << "a" << "a" << "1";
+        QTest::newRow("hexadecimal with $") << "$10" << "$10" << factorialText(16);
+        QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << factorialText(10);
+        QTest::newRow("hexadecimal out of range") << "$FF" << "16" << factorialText(16);
+        QTest::newRow("a trailing space") << "5 " << "5 " << "1";
+    }
+    void pastedTextStaysAndIsReadByTheRule()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, result);
+        QApplication::clipboard()->setText(pasted);
+        typeIntoNumberField("");
+        const int before = platform_.beeps();
+        QTest::keyClick(numberField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(numberField()->text(), pasted);
+        QCOMPARE(platform_.beeps(), before);
+        clickButton();
+        QCOMPARE(numberField()->text(), fieldAfter);
+        QCOMPARE(resultField()->text(), result);
+    }
+
+    void stepsWithKeysAndArrowsWithinTheRange_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("withMouse");
+        QTest::addColumn<QString>("after");
+        for (bool withMouse : {false, true}) {
+            const char* how = withMouse ? "arrow" : "key";
+            QTest::addRow("%s up from 5", how) << "5" << true << withMouse << "6";
+            QTest::addRow("%s down from 5", how) << "5" << false << withMouse << "4";
+            QTest::addRow("%s up from 16 stays", how) << "16" << true << withMouse << "16";
+            QTest::addRow("%s down from 1 stays", how) << "1" << false << withMouse << "1";
+            QTest::addRow("%s up from text starts at 1", how) << "abc" << true << withMouse << "2";
+            QTest::addRow("%s down from 20", how) << "20" << false << withMouse << "16";
+        }
+    }
+    void stepsWithKeysAndArrowsWithinTheRange()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, up);
+        QFETCH(bool, withMouse);
+        QFETCH(QString, after);
+        numberField()->setText(start);
+        if (withMouse)
+            QTest::mouseClick(arrow(up ? Qt::UpArrow : Qt::DownArrow), Qt::LeftButton);
+        else
+            QTest::keyClick(numberField(), up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(numberField()->text(), after);
+        QCOMPARE(QApplication::focusWidget(), numberField());
+        QCOMPARE(resultField()->text(), QString());  // stepping computes nothing
+    }
+
+    void anArrowHeldDownRepeats()
+    {
+        numberField()->setText("1");
+        QToolButton* up = arrow(Qt::UpArrow);
+        QTest::mousePress(up, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(numberField()->text().toInt() >= 4, 3000);
+        QTest::mouseRelease(up, Qt::LeftButton);
+        const QString released = numberField()->text();
+        QTest::qWait(300);
+        QCOMPARE(numberField()->text(), released);
+    }
+
+    void enterInTheNumberFieldBeepsAndComputesNothing()
+    {
+        typeIntoNumberField("5");
+        const int before = platform_.beeps();
+        QTest::keyClick(numberField(), Qt::Key_Return);
+        QCOMPARE(platform_.beeps() - before, 1);
+        QCOMPARE(resultField()->text(), QString());
+        QCOMPARE(numberField()->text(), QString("5"));
+    }
+
+    void enterAndSpaceOnTheButtonCompute_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+    void enterAndSpaceOnTheButtonCompute()
+    {
+        QFETCH(int, key);
+        typeIntoNumberField("6");
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button());
+        QTest::keyClick(button(), Qt::Key(key));
+        QCOMPARE(resultField()->text(), QString("720"));
+    }
+
+    void tabMovesInTabOrderAndSelectsButAMousePressDoesNotSelect()
+    {
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button());
+        QTest::keyClick(button(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), resultField());
+        resultField()->setText("abc");
+        QTest::keyClick(resultField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), numberField());
+        QCOMPARE(numberField()->selectedText(), QString("1"));
+        QTest::keyClick(numberField(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), resultField());
+        QCOMPARE(resultField()->selectedText(), QString("abc"));
+
+        numberField()->setText("12");
+        QTest::mouseClick(numberField(), Qt::LeftButton, {}, QPoint(4, numberField()->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), numberField());
+        QCOMPARE(numberField()->selectedText(), QString());
+    }
+
+    void anEscapingExceptionIsShownAndTheWindowGoesOn_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter") << "Brak danych" << "Brak danych.";
+        QTest::newRow("a full stop") << "Brak danych." << "Brak danych.";
+        QTest::newRow("an exclamation mark") << "Uwaga!" << "Uwaga!";
+        QTest::newRow("empty") << "" << "";
+    }
+    void anEscapingExceptionIsShownAndTheWindowGoesOn()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        const vcl::TNotifyEvent handler = Form1->Button1->OnClick();
+        const std::string what = message.toStdString();
+        Form1->Button1->SetOnClick([what](vcl::TObject*) { throw std::runtime_error(what); });
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerNextErrorBox(title, text, icon);
+        clickButton();
+        QCOMPARE(text, shown);
+        QCOMPARE(title, QString("window_tests"));  // the title comes from the executable's name
+        QCOMPARE(icon, QMessageBox::Critical);
+
+        Form1->Button1->SetOnClick(handler);
+        typeIntoNumberField("4");
+        clickButton();
+        QCOMPARE(resultField()->text(), QString("24"));
+    }
+
+    void anExceptionOfNoStandardTypeIsShownToo()
+    {
+        Form1->Button1->SetOnClick([](vcl::TObject*) { throw 42; });
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerNextErrorBox(title, text, icon);
+        clickButton();
+        QCOMPARE(text, QString("Unknown exception."));
+    }
+
+private:
+    const CountingPlatform& platform_;
+};
+
+int main(int argc, char** argv)
+{
+    auto platform = std::make_unique<CountingPlatform>(vcl::platform::createPlatform());
+    WindowTest test(*platform);
+    vcl::Application->UsePlatform(std::move(platform));
+    const int failures = QTest::qExec(&test, argc, argv);
+    vcl::Application->Shutdown();
+    return failures;
+}
+
+#include "WindowTest.moc"
