@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the program and its whole test suite again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, into build-sanitized/, and runs every test there. Any report of a
+# memory error, a leak or undefined behaviour ends the process that made it, so its test fails.
+#   scripts/test-sanitized.sh [CTEST-ARG...]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-sanitized"
+
+cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DDEZOVO_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C "$build"
+
+# Leaks are checked at every exit; the first report of any kind ends the process.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$build"
+ctest --output-on-failure "$@"
