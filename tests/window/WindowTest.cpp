@@ -315,20 +315,35 @@ private slots:
 
     void anEscapingExceptionIsShownAndTheWindowGoesOn_data()
     {
+        QTest::addColumn<bool>("standard");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a letter") << "Brak danych" << "Brak danych.";
-        QTest::newRow("a full stop") << "Brak danych." << "Brak danych.";
-        QTest::newRow("an exclamation mark") << "Uwaga!" << "Uwaga!";
-        QTest::newRow("empty") << "" << "";
+        // A full stop is added after any last character with a greater code than the full stop.
+        QTest::newRow("empty") << true << "" << "";
+        QTest::newRow("a full stop") << true << "Brak danych." << "Brak danych.";
+        QTest::newRow("an exclamation mark") << true << "Uwaga!" << "Uwaga!";
+        QTest::newRow("a closing parenthesis") << true << "Brak (pliku)" << "Brak (pliku)";
+        QTest::newRow("a comma") << true << "Brak," << "Brak,";
+        QTest::newRow("a hyphen") << true << "Brak -" << "Brak -";
+        QTest::newRow("a space") << true << "Brak " << "Brak ";
+        QTest::newRow("a letter") << true << "Brak danych" << "Brak danych.";
+        QTest::newRow("a letter outside ASCII") << true << QString::fromUtf8("Błąd") << QString::fromUtf8("Błąd.");
+        QTest::newRow("a digit") << true << "Kod 7" << "Kod 7.";
+        QTest::newRow("a colon") << true << "Przyczyna:" << "Przyczyna:.";
+        QTest::newRow("a question mark") << true << "Co?" << "Co?.";
+        QTest::newRow("of no standard type") << false << "" << "Unknown exception.";
     }
     void anEscapingExceptionIsShownAndTheWindowGoesOn()
     {
+        QFETCH(bool, standard);
         QFETCH(QString, message);
         QFETCH(QString, shown);
         const vcl::TNotifyEvent handler = Form1->Button1->OnClick();
         const std::string what = message.toStdString();
-        Form1->Button1->SetOnClick([what](vcl::TObject*) { throw std::runtime_error(what); });
+        Form1->Button1->SetOnClick([standard, what](vcl::TObject*) {
+            if (standard) throw std::runtime_error(what);
+            throw 42;
+        });
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         answerNextErrorBox(title, text, icon);
@@ -336,21 +351,12 @@ private slots:
         QCOMPARE(text, shown);
         QCOMPARE(title, QString("window_tests"));  // the title comes from the executable's name
         QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         Form1->Button1->SetOnClick(handler);
         typeIntoNumberField("4");
         clickButton();
         QCOMPARE(resultField()->text(), QString("24"));
-    }
-
-    void anExceptionOfNoStandardTypeIsShownToo()
-    {
-        Form1->Button1->SetOnClick([](vcl::TObject*) { throw 42; });
-        QString title, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        answerNextErrorBox(title, text, icon);
-        clickButton();
-        QCOMPARE(text, QString("Unknown exception."));
     }
 
 private:
