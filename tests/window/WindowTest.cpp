@@ -2,6 +2,7 @@
 // through Qt's event system, and what the window then shows is read back from the widgets.
 
 #include "CountingPlatform.h"
+#include "WindowWidgets.h"
 #include "Factorial.h"
 #include "Unit1.h"
 
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <stdexcept>
+
+using namespace window_widgets;
 
 namespace {
 
@@ -33,33 +36,6 @@ public:
     explicit WindowTest(const CountingPlatform& platform) : platform_(platform) {}
 
 private:
-    QWidget* window() const
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->windowTitle() == "Dezovo" && widget->isVisible()) return widget;
-        return nullptr;
-    }
-    // The number field is the text field with arrows inside it.
-    QLineEdit* numberField() const
-    {
-        for (QLineEdit* field : window()->findChildren<QLineEdit*>())
-            if (!field->findChildren<QToolButton*>().isEmpty()) return field;
-        return nullptr;
-    }
-    QLineEdit* resultField() const
-    {
-        for (QLineEdit* field : window()->findChildren<QLineEdit*>())
-            if (field != numberField()) return field;
-        return nullptr;
-    }
-    QPushButton* button() const { return window()->findChild<QPushButton*>(); }
-    QToolButton* arrow(Qt::ArrowType type) const
-    {
-        for (QToolButton* arrow : numberField()->findChildren<QToolButton*>())
-            if (arrow->arrowType() == type) return arrow;
-        return nullptr;
-    }
-
     void typeIntoNumberField(const QString& text)
     {
         QLineEdit* field = numberField();
