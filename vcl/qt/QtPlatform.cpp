@@ -11,6 +11,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace vcl::qt {
 namespace {
 
@@ -19,10 +22,34 @@ namespace {
 constexpr const char* layoutFamily = "MS Sans Serif";
 constexpr const char* standInFamily = "Liberation Sans";
 
+// How many event loops (the application's, a box's) are running now.
+int runningLoops = 0;
+
+class RunningLoop {
+public:
+    RunningLoop() { ++runningLoops; }
+    ~RunningLoop() { --runningLoops; }
+    RunningLoop(const RunningLoop&) = delete;
+    RunningLoop& operator=(const RunningLoop&) = delete;
+};
+
+// Qt ends the process with exit(1) from inside the event loop when the connection to the display
+// breaks, after saying so on stderr. Tearing down the library's objects from there, with the loop
+// still on the stack and no display, would crash; so the process ends at once instead.
+void endAtOnceIfLeavingALoop()
+{
+    if (runningLoops == 0) return;
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 class QtPlatform : public platform::Platform {
 public:
     QtPlatform() : application_(argc_, argv_)
     {
+        // Registered after the library's own objects were made, so it runs before they are freed.
+        static const bool registered = std::atexit(endAtOnceIfLeavingALoop) == 0;
+        (void)registered;
         QApplication::setQuitOnLastWindowClosed(false);
         if (!QFontDatabase::hasFamily(layoutFamily)) QFont::insertSubstitution(layoutFamily, standInFamily);
     }
@@ -64,9 +91,14 @@ public:
     void showError(std::string_view title, std::string_view text) override
     {
         QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok);
+        const RunningLoop running;
         box.exec();
     }
-    void run() override { QApplication::exec(); }
+    void run() override
+    {
+        const RunningLoop running;
+        QApplication::exec();
+    }
     void quit() override { QApplication::quit(); }
 
 private:
