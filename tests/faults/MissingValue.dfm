@@ -1,0 +1,6 @@
+object Form1: TForm1
+  Caption = 'Dezovo'
+  Width =
+  object SpinEdit1: TSpinEdit
+  end
+end

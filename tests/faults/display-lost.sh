@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The display goes away under a running program: once its window is on the screen, the X server
+# is killed. The program must end by itself within seconds, with a message on stderr saying so and
+# a non-zero exit code of its own (not a crash).
+#   display-lost.sh PROGRAM WINDOW-TITLE
+set -uo pipefail
+
+program=$1
+title=$2
+work=$(mktemp -d)
+xvfb_pid=""
+pid=""
+cleanup() {
+    for p in "$pid" "$xvfb_pid"; do [[ -n $p ]] && kill -KILL "$p" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the program's stderr:" >&2
+    cat "$work/stderr" >&2
+    exit 1
+}
+
+# A server of this test's own, since this test kills it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 200); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$program" 2>"$work/stderr" &
+pid=$!
+timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null 2>&1 ||
+    fail "no window '$title' appeared"
+
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null
+xvfb_pid=""
+
+for _ in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after its display went away"
+wait "$pid"
+status=$?
+pid=""
+((status != 0)) || fail "exit code 0 after losing the display"
+((status < 128)) || fail "the program died of signal $((status - 128))"
+grep -q "connection broke" "$work/stderr" || fail "stderr does not say that the connection to the display broke"
+echo "PASS: ended with exit code $status: $(grep "connection broke" "$work/stderr")"

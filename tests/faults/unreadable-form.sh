@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A program whose form description cannot be read: it must show no window of its own, only the
+# error box (captioned with the application's title), say what was wrong on stderr, and end with
+# exit code 1 once the box is answered. Runs on a display of its own (with-display.sh).
+#   unreadable-form.sh PROGRAM EXPECTED-MESSAGE
+set -uo pipefail
+
+program=$1
+expected=$2
+name=$(basename "$program")
+title="${name%%.*}"
+title="${title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${title:1}")"
+stderr=$(mktemp)
+trap 'rm -f "$stderr"; [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the program's stderr:" >&2
+    cat "$stderr" >&2
+    exit 1
+}
+
+"$program" 2>"$stderr" &
+pid=$!
+
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
+[[ -n $box ]] || fail "no error box captioned '$title' appeared"
+if xdotool search --onlyvisible --name '^Dezovo$' >/dev/null 2>&1; then
+    fail "a half-built window 'Dezovo' is on the screen"
+fi
+grep -qF "$expected" "$stderr" || fail "stderr does not say: $expected"
+
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$pid" 2>/dev/null && fail "the program went on after its error box was answered"
+wait "$pid"
+status=$?
+pid=""
+[[ $status -eq 1 ]] || fail "exit code $status, not 1"
+echo "PASS: '$expected' on stderr and in a box, no window, exit code 1"
