@@ -1,0 +1,274 @@
+/* Start-up and shutdown of whole programs, timed from outside on an X server.
+ *
+ *   bench_startup ROUNDS SETTLE_MS NAME=PROGRAM...
+ *
+ * Runs the programs in turn, ROUNDS times each, interleaved so that drift of the machine touches
+ * them alike. For each run it takes the time from just before exec to the first damage on the
+ * top-level window that the program maps (its first drawn frame), then waits SETTLE_MS, asks the
+ * window to close (WM_DELETE_WINDOW, as a window manager would) and takes the time until the
+ * process has ended, and its peak resident memory. It writes one line per run to the standard
+ * error:
+ *
+ *   run ROUND NAME FIRST_FRAME_MS MAP_MS CLOSE_TO_EXIT_MS MAXRSS_KIB
+ *
+ * and then to the standard output the medians of each program, and the medians of the per-round
+ * ratios of each program to the second one named (the baseline), measured in the same rounds:
+ *
+ *   median NAME FIRST_FRAME_MS CLOSE_TO_EXIT_MS MAXRSS_KIB
+ *   ratio NAME FIRST_FRAME CLOSE_TO_EXIT MAXRSS
+ *
+ * The programs are watched through the X DAMAGE extension, so they need not report anything:
+ * every window made on the root is given a damage object as soon as its creation is seen, before
+ * the program can map and draw it. Meant for a server without a window manager, where a
+ * program's top-level window is a child of the root. */
+
+#define _GNU_SOURCE
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+enum { maxPrograms = 8, waitLimitMs = 20000 };
+
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+struct Run {
+    double firstFrameMs;
+    double mapMs;
+    double closeToExitMs;
+    long maxRssKib;
+};
+
+static double nowMs(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)now.tv_sec * 1e3 + (double)now.tv_nsec / 1e6;
+}
+
+static void fail(const char* what, const char* program)
+{
+    fprintf(stderr, "bench_startup: %s: %s\n", program, what);
+    exit(1);
+}
+
+/* The three measures of a run, by number: first frame, close to exit, peak memory. */
+static double measureOf(const struct Run* run, int measure)
+{
+    switch (measure) {
+    case 0: return run->firstFrameMs;
+    case 1: return run->closeToExitMs;
+    default: return (double)run->maxRssKib;
+    }
+}
+
+static int compareDoubles(const void* a, const void* b)
+{
+    const double x = *(const double*)a;
+    const double y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+/* Sorts the values in place. */
+static double median(double* values, int count)
+{
+    qsort(values, (size_t)count, sizeof *values, compareDoubles);
+    return count % 2 == 1 ? values[count / 2] : (values[count / 2 - 1] + values[count / 2]) / 2;
+}
+
+/* Waits for the next X event until deadline (in nowMs terms); false when the time ran out. */
+static int nextEvent(Display* display, XEvent* event, double deadline)
+{
+    while (XPending(display) == 0) {
+        const double left = deadline - nowMs();
+        if (left <= 0) return 0;
+        struct pollfd connection = {.fd = ConnectionNumber(display), .events = POLLIN};
+        poll(&connection, 1, (int)left + 1);
+    }
+    XNextEvent(display, event);
+    return 1;
+}
+
+/* Windows that cannot be drawn (input-only ones) or that are gone before their damage object is
+ * made are no program's frame; their errors are expected. Any other error is a fault. */
+static int damageMajorOpcode = 0;
+static int ignoreDamageErrors(Display* display, XErrorEvent* error)
+{
+    if (error->request_code == damageMajorOpcode) return 0;
+    char text[256];
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    fprintf(stderr, "bench_startup: X error: %s\n", text);
+    exit(1);
+}
+
+static pid_t launch(const char* path)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        char* const argv[] = {(char*)path, NULL};
+        execv(path, argv);
+        _exit(127);
+    }
+    if (pid < 0) fail("cannot fork", path);
+    return pid;
+}
+
+/* Ends the child if it does not end by itself, and collects its usage. */
+static int reap(pid_t pid, struct rusage* usage, double deadline, const char* path)
+{
+    const int pidfd = (int)syscall(SYS_pidfd_open, pid, 0);
+    if (pidfd >= 0) {
+        struct pollfd ended = {.fd = pidfd, .events = POLLIN};
+        const double left = deadline - nowMs();
+        if (poll(&ended, 1, left > 0 ? (int)left : 0) == 0) {
+            fprintf(stderr, "bench_startup: %s: did not end after the close request\n", path);
+            kill(pid, SIGKILL);
+        }
+        close(pidfd);
+    }
+    int status = 0;
+    while (wait4(pid, &status, 0, usage) < 0)
+        if (errno != EINTR) fail("cannot wait for the process", path);
+    return status;
+}
+
+static struct Run runOnce(Display* display, int damageEvent, const struct Program* program, int settleMs)
+{
+    const Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSync(display, False);
+    while (XPending(display) > 0) {
+        XEvent stale;
+        XNextEvent(display, &stale);
+    }
+
+    struct Run run = {0};
+    const double start = nowMs();
+    const pid_t pid = launch(program->path);
+
+    Window shown = None;
+    double mappedAt = 0;
+    double drawnAt = 0;
+    const double deadline = start + waitLimitMs;
+    XEvent event;
+    while (drawnAt == 0) {
+        if (!nextEvent(display, &event, deadline)) {
+            kill(pid, SIGKILL);
+            fail(shown == None ? "mapped no window in time" : "drew nothing in time", program->path);
+        }
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            XFlush(display);
+        } else if (event.type == MapNotify && event.xmap.event == root && shown == None &&
+                   !event.xmap.override_redirect) {
+            shown = event.xmap.window;
+            mappedAt = nowMs();
+        } else if (event.type == damageEvent) {
+            const XDamageNotifyEvent* damage = (const XDamageNotifyEvent*)&event;
+            if (shown != None && damage->drawable == shown) drawnAt = nowMs();
+        }
+    }
+    run.firstFrameMs = drawnAt - start;
+    run.mapMs = mappedAt - start;
+
+    /* Let the program settle, as a person would look before closing it. */
+    const double settled = drawnAt + settleMs;
+    while (nextEvent(display, &event, settled)) {
+    }
+
+    XEvent request = {0};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = shown;
+    request.xclient.message_type = protocols;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = (long)deleteWindow;
+    request.xclient.data.l[1] = CurrentTime;
+    const double askedAt = nowMs();
+    XSendEvent(display, shown, False, NoEventMask, &request);
+    XFlush(display);
+
+    struct rusage usage;
+    const int status = reap(pid, &usage, askedAt + waitLimitMs, program->path);
+    run.closeToExitMs = nowMs() - askedAt;
+    run.maxRssKib = usage.ru_maxrss;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("did not end with exit code 0", program->path);
+    return run;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 4) {
+        fprintf(stderr, "usage: bench_startup ROUNDS SETTLE_MS NAME=PROGRAM...\n");
+        return 2;
+    }
+    const int rounds = atoi(argv[1]);
+    const int settleMs = atoi(argv[2]);
+    struct Program programs[maxPrograms];
+    int count = 0;
+    for (int i = 3; i < argc && count < maxPrograms; ++i) {
+        char* split = strchr(argv[i], '=');
+        if (split == NULL) fail("expected NAME=PROGRAM", argv[i]);
+        *split = '\0';
+        programs[count++] = (struct Program){.name = argv[i], .path = split + 1};
+    }
+
+    Display* display = XOpenDisplay(NULL);
+    if (display == NULL) fail("cannot open the display", "DISPLAY");
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) fail("no DAMAGE extension", "X server");
+    int firstEvent = 0;
+    int firstError = 0;
+    XQueryExtension(display, "DAMAGE", &damageMajorOpcode, &firstEvent, &firstError);
+    XSetErrorHandler(ignoreDamageErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    struct Run* runs = calloc((size_t)rounds * (size_t)count, sizeof *runs);
+    if (runs == NULL) fail("out of memory", "bench_startup");
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < count; ++i) {
+            struct Run* run = &runs[round * count + i];
+            *run = runOnce(display, damageEvent + XDamageNotify, &programs[i], settleMs);
+            fprintf(stderr, "run %d %s %.3f %.3f %.3f %ld\n", round + 1, programs[i].name, run->firstFrameMs,
+                    run->mapMs, run->closeToExitMs, run->maxRssKib);
+        }
+    }
+    XCloseDisplay(display);
+
+    double* column = calloc((size_t)rounds, sizeof *column);
+    if (column == NULL) fail("out of memory", "bench_startup");
+    const int baseline = count > 1 ? 1 : 0;
+    for (int i = 0; i < count; ++i) {
+        double medians[3];
+        double ratios[3];
+        for (int measure = 0; measure < 3; ++measure) {
+            for (int round = 0; round < rounds; ++round)
+                column[round] = measureOf(&runs[round * count + i], measure);
+            medians[measure] = median(column, rounds);
+            for (int round = 0; round < rounds; ++round)
+                column[round] = measureOf(&runs[round * count + i], measure) /
+                                measureOf(&runs[round * count + baseline], measure);
+            ratios[measure] = median(column, rounds);
+        }
+        printf("median %s %.2f %.2f %.0f\n", programs[i].name, medians[0], medians[1], medians[2]);
+        printf("ratio %s %.3f %.3f %.3f\n", programs[i].name, ratios[0], ratios[1], ratios[2]);
+    }
+    free(column);
+    free(runs);
+    return 0;
+}
