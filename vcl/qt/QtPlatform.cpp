@@ -16,6 +16,8 @@ namespace {
 
 // The layout's font family is a Windows one. It is shown in Liberation Sans, whose advance
 // widths match it at the sizes used here; the measured line height then scales the layout.
+// The stand-in is named in every font asked of Qt, rather than left to Qt's substitution, so
+// that Qt looks up the fallbacks of one family instead of two.
 constexpr const char* layoutFamily = "MS Sans Serif";
 constexpr const char* standInFamily = "Liberation Sans";
 
@@ -24,7 +26,7 @@ public:
     QtPlatform() : application_(argc_, argv_)
     {
         QApplication::setQuitOnLastWindowClosed(false);
-        if (!QFontDatabase::hasFamily(layoutFamily)) QFont::insertSubstitution(layoutFamily, standInFamily);
+        if (!QFontDatabase::hasFamily(layoutFamily)) setFamilyStandIn(layoutFamily, standInFamily);
     }
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override

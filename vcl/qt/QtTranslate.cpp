@@ -16,9 +16,30 @@ std::string toUtf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
+namespace {
+
+struct FamilyStandIn {
+    std::string layoutFamily;
+    QString standIn;
+};
+FamilyStandIn familyStandIn;
+
+QString familyOf(const std::string& name)
+{
+    return !familyStandIn.standIn.isEmpty() && name == familyStandIn.layoutFamily ? familyStandIn.standIn
+                                                                                   : toQString(name);
+}
+
+}  // namespace
+
+void setFamilyStandIn(std::string_view layoutFamily, std::string_view standIn)
+{
+    familyStandIn = {std::string(layoutFamily), toQString(standIn)};
+}
+
 QFont toQFont(const platform::FontSpec& spec)
 {
-    QFont font(toQString(spec.name));
+    QFont font(familyOf(spec.name));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
