@@ -112,6 +112,19 @@ private slots:
         QCOMPARE(numberField()->text(), QString("5"));
     }
 
+    void theWindowShowsTheProgramsIcon()
+    {
+        // MAINICON.xpm: 32 x 32, with transparent corners and its darkest green, #1B5E20, inside.
+        const QImage icon = window()->windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        bool hasDarkGreen = false;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                hasDarkGreen = hasDarkGreen || (icon.pixel(x, y) & 0xFFFFFF) == 0x1B5E20;
+        QVERIFY(hasDarkGreen);
+    }
+
     void clickShowsTheFactorial_data()
     {
         QTest::addColumn<QString>("typed");

@@ -54,9 +54,13 @@ public:
     platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
     void setIcon(std::string_view xpm) override
     {
-        QPixmap icon;
-        icon.loadFromData(reinterpret_cast<const uchar*>(xpm.data()), static_cast<uint>(xpm.size()), "XPM");
-        QApplication::setWindowIcon(icon);
+        // Given as rows, the picture goes straight to Qt's own XPM reader; given as text, it would
+        // go through QImageReader, which loads every image format plugin to find one that reads it.
+        const std::vector<std::string> rows = xpmRows(xpm);
+        std::vector<const char*> pointers;
+        for (const std::string& row : rows) pointers.push_back(row.c_str());
+        pointers.push_back(nullptr);
+        QApplication::setWindowIcon(QPixmap(pointers.data()));
     }
     void beep() override { QApplication::beep(); }
     void releaseMouseCapture() override

@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace vcl::qt {
 
 QString toQString(std::string_view utf8);
@@ -20,5 +23,8 @@ QFont toQFont(const platform::FontSpec& spec);
 QColor toQColor(platform::Color color);
 
 platform::FocusReason toFocusReason(Qt::FocusReason reason);
+
+// The rows of a picture in XPM text: its quoted strings in order, outside comments.
+std::vector<std::string> xpmRows(std::string_view xpm);
 
 }  // namespace vcl::qt
