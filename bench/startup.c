@@ -9,13 +9,16 @@
  * process has ended, and its peak resident memory. It writes one line per run to the standard
  * error:
  *
- *   run ROUND NAME FIRST_FRAME_MS MAP_MS CLOSE_TO_EXIT_MS MAXRSS_KIB
+ *   run ROUND NAME FIRST_FRAME_MS MAP_MS CLOSE_TO_EXIT_MS MAXRSS_KIB CPU_MS
  *
  * and then to the standard output the medians of each program, and the medians of the per-round
  * ratios of each program to the second one named (the baseline), measured in the same rounds:
  *
- *   median NAME FIRST_FRAME_MS CLOSE_TO_EXIT_MS MAXRSS_KIB
- *   ratio NAME FIRST_FRAME CLOSE_TO_EXIT MAXRSS
+ *   median NAME FIRST_FRAME_MS CLOSE_TO_EXIT_MS MAXRSS_KIB CPU_MS
+ *   ratio NAME FIRST_FRAME CLOSE_TO_EXIT MAXRSS CPU
+ *
+ * CPU_MS is the user and system time of the whole run, which the machine's other work disturbs
+ * less than the elapsed times.
  *
  * The programs are watched through the X DAMAGE extension, so they need not report anything:
  * every window made on the root is given a damage object as soon as its creation is seen, before
@@ -51,6 +54,7 @@ struct Run {
     double mapMs;
     double closeToExitMs;
     long maxRssKib;
+    double cpuMs;
 };
 
 static double nowMs(void)
@@ -66,14 +70,22 @@ static void fail(const char* what, const char* program)
     exit(1);
 }
 
-/* The three measures of a run, by number: first frame, close to exit, peak memory. */
+enum { measureCount = 4 };
+
+/* The measures of a run, by number: first frame, close to exit, peak memory, processor time. */
 static double measureOf(const struct Run* run, int measure)
 {
     switch (measure) {
     case 0: return run->firstFrameMs;
     case 1: return run->closeToExitMs;
-    default: return (double)run->maxRssKib;
+    case 2: return (double)run->maxRssKib;
+    default: return run->cpuMs;
     }
+}
+
+static double timevalMs(struct timeval time)
+{
+    return (double)time.tv_sec * 1e3 + (double)time.tv_usec / 1e3;
 }
 
 static int compareDoubles(const void* a, const void* b)
@@ -206,6 +218,7 @@ static struct Run runOnce(Display* display, int damageEvent, const struct Progra
     const int status = reap(pid, &usage, askedAt + waitLimitMs, program->path);
     run.closeToExitMs = nowMs() - askedAt;
     run.maxRssKib = usage.ru_maxrss;
+    run.cpuMs = timevalMs(usage.ru_utime) + timevalMs(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("did not end with exit code 0", program->path);
     return run;
 }
@@ -244,8 +257,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < count; ++i) {
             struct Run* run = &runs[round * count + i];
             *run = runOnce(display, damageEvent + XDamageNotify, &programs[i], settleMs);
-            fprintf(stderr, "run %d %s %.3f %.3f %.3f %ld\n", round + 1, programs[i].name, run->firstFrameMs,
-                    run->mapMs, run->closeToExitMs, run->maxRssKib);
+            fprintf(stderr, "run %d %s %.3f %.3f %.3f %ld %.1f\n", round + 1, programs[i].name, run->firstFrameMs,
+                    run->mapMs, run->closeToExitMs, run->maxRssKib, run->cpuMs);
         }
     }
     XCloseDisplay(display);
@@ -254,9 +267,9 @@ int main(int argc, char** argv)
     if (column == NULL) fail("out of memory", "bench_startup");
     const int baseline = count > 1 ? 1 : 0;
     for (int i = 0; i < count; ++i) {
-        double medians[3];
-        double ratios[3];
-        for (int measure = 0; measure < 3; ++measure) {
+        double medians[measureCount];
+        double ratios[measureCount];
+        for (int measure = 0; measure < measureCount; ++measure) {
             for (int round = 0; round < rounds; ++round)
                 column[round] = measureOf(&runs[round * count + i], measure);
             medians[measure] = median(column, rounds);
@@ -265,8 +278,8 @@ int main(int argc, char** argv)
                                 measureOf(&runs[round * count + baseline], measure);
             ratios[measure] = median(column, rounds);
         }
-        printf("median %s %.2f %.2f %.0f\n", programs[i].name, medians[0], medians[1], medians[2]);
-        printf("ratio %s %.3f %.3f %.3f\n", programs[i].name, ratios[0], ratios[1], ratios[2]);
+        printf("median %s %.2f %.2f %.0f %.1f\n", programs[i].name, medians[0], medians[1], medians[2], medians[3]);
+        printf("ratio %s %.3f %.3f %.3f %.3f\n", programs[i].name, ratios[0], ratios[1], ratios[2], ratios[3]);
     }
     free(column);
     free(runs);

@@ -16,7 +16,7 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$source_dir/build-bench"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libbenchmark-dev libx11-dev libxft-dev libxdamage-dev
-          xvfb xauth fonts-liberation2)
+          xvfb xauth dbus-daemon fonts-liberation2)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -52,8 +52,11 @@ done
 [[ -s "$display_file" ]] || { cat "$runtime_dir/xvfb.log" >&2; echo "benchmark.sh: Xvfb did not start" >&2; exit 1; }
 display=":$(head -n 1 "$display_file")"
 
+# A session bus of its own, as a desktop has: without one, every Qt program would start a bus of
+# its own through D-Bus's autolaunch, a process per run.
 startup_log="$build_dir/benchmark-startup.log"
-DISPLAY="$display" XDG_RUNTIME_DIR="$runtime_dir" "$build_dir/bench/bench_startup" "$rounds" "$settle_ms" \
+DISPLAY="$display" XDG_RUNTIME_DIR="$runtime_dir" dbus-run-session -- \
+    "$build_dir/bench/bench_startup" "$rounds" "$settle_ms" \
     "dezovo=$build_dir/ui/dezovo" "qt=$build_dir/bench/bench_qt_baseline" "floor=$build_dir/bench/bench_floor" \
     >"$runtime_dir/startup" 2>"$startup_log"
 
@@ -68,8 +71,8 @@ echo "Dezovo speed, $(date -u +%Y-%m-%d), $(nproc) CPUs, $(grep -m1 'model name'
 echo
 awk -v rounds="$rounds" -v binary_bytes="$binary_bytes" '
     FNR == 1 { file++ }
-    file == 1 && $1 == "median" { frame[$2] = $3; close_[$2] = $4; rss[$2] = $5 }
-    file == 1 && $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4; rssRatio[$2] = $5 }
+    file == 1 && $1 == "median" { frame[$2] = $3; close_[$2] = $4; rss[$2] = $5; cpu[$2] = $6 }
+    file == 1 && $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4; rssRatio[$2] = $5; cpuRatio[$2] = $6 }
     # Google Benchmark CSV: name,iterations,real_time,cpu_time,time_unit,...; medians end in _median,
     # a benchmark run once has no aggregate.
     file == 2 && /^"/ {
@@ -99,6 +102,8 @@ awk -v rounds="$rounds" -v binary_bytes="$binary_bytes" '
             frame["dezovo"], frame["qt"], frame["floor"], frameRatio["dezovo"], met(frameRatio["dezovo"], 1.10)
         printf "| Close request to exit (median) | %.1f ms | %.1f ms | %.1f ms | %.3f | | |\n",
             close_["dezovo"], close_["qt"], close_["floor"], closeRatio["dezovo"]
+        printf "| Processor time of the whole run (median) | %.1f ms | %.1f ms | %.1f ms | %.3f | | |\n",
+            cpu["dezovo"], cpu["qt"], cpu["floor"], cpuRatio["dezovo"]
         printf "| Peak RSS (median) | %s | %s | %s | %.3f | ≤ 1.10 | %s |\n",
             mib(rss["dezovo"]), mib(rss["qt"]), mib(rss["floor"]), rssRatio["dezovo"], met(rssRatio["dezovo"], 1.10)
         printf "| Factorial(16) | %s | | | | | |\n", time_(inprocess["Factorial(16)"])
