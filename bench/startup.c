@@ -3,11 +3,11 @@
  *   bench_startup ROUNDS SETTLE_MS NAME=PROGRAM...
  *
  * Runs the programs in turn, ROUNDS times each, interleaved so that drift of the machine touches
- * them alike. For each run it takes the time from just before exec to the first damage on the
- * top-level window that the program maps (its first drawn frame), then waits SETTLE_MS, asks the
- * window to close (WM_DELETE_WINDOW, as a window manager would) and takes the time until the
- * process has ended, and its peak resident memory. It writes one line per run to the standard
- * error:
+ * them alike, each round starting with the next program. For each run it takes the time from just
+ * before exec to the first damage on the top-level window that the program maps (its first drawn
+ * frame), then waits SETTLE_MS, asks the window to close (WM_DELETE_WINDOW, as a window manager
+ * would) and takes the time until the process has ended, and its peak resident memory. It writes
+ * one line per run to the standard error:
  *
  *   run ROUND NAME FIRST_FRAME_MS MAP_MS CLOSE_TO_EXIT_MS MAXRSS_KIB CPU_MS
  *
@@ -254,7 +254,9 @@ int main(int argc, char** argv)
     struct Run* runs = calloc((size_t)rounds * (size_t)count, sizeof *runs);
     if (runs == NULL) fail("out of memory", "bench_startup");
     for (int round = 0; round < rounds; ++round) {
-        for (int i = 0; i < count; ++i) {
+        /* Each round starts with the next program, so that none always follows the same one. */
+        for (int turn = 0; turn < count; ++turn) {
+            const int i = (round + turn) % count;
             struct Run* run = &runs[round * count + i];
             *run = runOnce(display, damageEvent + XDamageNotify, &programs[i], settleMs);
             fprintf(stderr, "run %d %s %.3f %.3f %.3f %ld %.1f\n", round + 1, programs[i].name, run->firstFrameMs,

@@ -16,7 +16,7 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$source_dir/build-bench"
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libbenchmark-dev libx11-dev libxft-dev libxdamage-dev
-          xvfb xauth dbus-daemon fonts-liberation2)
+          xvfb xauth dbus-daemon valgrind fonts-liberation2)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
@@ -60,6 +60,20 @@ DISPLAY="$display" XDG_RUNTIME_DIR="$runtime_dir" dbus-run-session -- \
     "dezovo=$build_dir/ui/dezovo" "qt=$build_dir/bench/bench_qt_baseline" "floor=$build_dir/bench/bench_floor" \
     >"$runtime_dir/startup" 2>"$startup_log"
 
+# One more run of each under callgrind, for its count of instructions: exact, where the times
+# above are only as steady as the machine.
+declare -A programs=([dezovo]="$build_dir/ui/dezovo" [qt]="$build_dir/bench/bench_qt_baseline"
+                     [floor]="$build_dir/bench/bench_floor")
+for name in dezovo qt floor; do
+    printf '#!/bin/sh\nexec valgrind --tool=callgrind --callgrind-out-file=%s %s 2>%s\n' \
+        "$runtime_dir/$name.callgrind" "${programs[$name]}" "$runtime_dir/$name.valgrind" >"$runtime_dir/counted-$name"
+    chmod +x "$runtime_dir/counted-$name"
+done
+DISPLAY="$display" XDG_RUNTIME_DIR="$runtime_dir" dbus-run-session -- "$build_dir/bench/bench_startup" 1 "$settle_ms" \
+    "dezovo=$runtime_dir/counted-dezovo" "qt=$runtime_dir/counted-qt" "floor=$runtime_dir/counted-floor" \
+    >/dev/null 2>>"$startup_log"
+instructions() { sed -n 's/.*Collected : //p' "$runtime_dir/$1.valgrind"; }
+
 inprocess_log="$build_dir/benchmark-inprocess.log"
 XDG_RUNTIME_DIR="$runtime_dir" "$build_dir/bench/bench_inprocess" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv >"$runtime_dir/inprocess" 2>"$inprocess_log"
@@ -69,7 +83,8 @@ binary_bytes=$(stat -c %s "$build_dir/ui/dezovo")
 echo "Dezovo speed, $(date -u +%Y-%m-%d), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')," \
      "$(awk '/MemTotal/ {printf "%.0f GiB RAM", $2 / 1048576}' /proc/meminfo); $rounds interleaved rounds"
 echo
-awk -v rounds="$rounds" -v binary_bytes="$binary_bytes" '
+awk -v binary_bytes="$binary_bytes" -v dezovoInstructions="$(instructions dezovo)" \
+    -v qtInstructions="$(instructions qt)" -v floorInstructions="$(instructions floor)" '
     FNR == 1 { file++ }
     file == 1 && $1 == "median" { frame[$2] = $3; close_[$2] = $4; rss[$2] = $5; cpu[$2] = $6 }
     file == 1 && $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4; rssRatio[$2] = $5; cpuRatio[$2] = $6 }
@@ -104,6 +119,8 @@ awk -v rounds="$rounds" -v binary_bytes="$binary_bytes" '
             close_["dezovo"], close_["qt"], close_["floor"], closeRatio["dezovo"]
         printf "| Processor time of the whole run (median) | %.1f ms | %.1f ms | %.1f ms | %.3f | | |\n",
             cpu["dezovo"], cpu["qt"], cpu["floor"], cpuRatio["dezovo"]
+        printf "| Instructions of one whole run (callgrind) | %.1f M | %.1f M | %.1f M | %.3f | | |\n",
+            dezovoInstructions / 1e6, qtInstructions / 1e6, floorInstructions / 1e6, dezovoInstructions / qtInstructions
         printf "| Peak RSS (median) | %s | %s | %s | %.3f | ≤ 1.10 | %s |\n",
             mib(rss["dezovo"]), mib(rss["qt"]), mib(rss["floor"]), rssRatio["dezovo"], met(rssRatio["dezovo"], 1.10)
         printf "| Factorial(16) | %s | | | | | |\n", time_(inprocess["Factorial(16)"])
