@@ -3,13 +3,13 @@
 # and peak memory of the whole program against plain Qt and the X11 floor, interleaved on one
 # private X server; and the program's own work timed in process.
 #
-#   bash scripts/benchmark.sh [ROUNDS]     (30 rounds unless given)
+#   bash scripts/benchmark.sh [ROUNDS]     (60 rounds unless given)
 #
 # Installs what it needs from Debian, builds a Release tree in build-bench/ and leaves the build
 # log and every run's figures in build-bench/benchmark-*.log.
 set -euo pipefail
 
-rounds="${1:-30}"
+rounds="${1:-60}"
 # How long each window stays up between its first frame and the close request.
 settle_ms=200
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
