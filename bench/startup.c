@@ -64,9 +64,13 @@ static double nowMs(void)
     return (double)now.tv_sec * 1e3 + (double)now.tv_nsec / 1e6;
 }
 
+/* The program being watched, ended with the watcher whatever stops it. */
+static pid_t runningChild = 0;
+
 static void fail(const char* what, const char* program)
 {
     fprintf(stderr, "bench_startup: %s: %s\n", program, what);
+    if (runningChild > 0) kill(runningChild, SIGKILL);
     exit(1);
 }
 
@@ -123,8 +127,8 @@ static int ignoreDamageErrors(Display* display, XErrorEvent* error)
     if (error->request_code == damageMajorOpcode) return 0;
     char text[256];
     XGetErrorText(display, error->error_code, text, sizeof text);
-    fprintf(stderr, "bench_startup: X error: %s\n", text);
-    exit(1);
+    fail(text, "X error");
+    return 0;
 }
 
 static pid_t launch(const char* path)
@@ -136,6 +140,7 @@ static pid_t launch(const char* path)
         _exit(127);
     }
     if (pid < 0) fail("cannot fork", path);
+    runningChild = pid;
     return pid;
 }
 
@@ -155,6 +160,7 @@ static int reap(pid_t pid, struct rusage* usage, double deadline, const char* pa
     int status = 0;
     while (wait4(pid, &status, 0, usage) < 0)
         if (errno != EINTR) fail("cannot wait for the process", path);
+    runningChild = 0;
     return status;
 }
 
@@ -180,7 +186,6 @@ static struct Run runOnce(Display* display, int damageEvent, const struct Progra
     XEvent event;
     while (drawnAt == 0) {
         if (!nextEvent(display, &event, deadline)) {
-            kill(pid, SIGKILL);
             fail(shown == None ? "mapped no window in time" : "drew nothing in time", program->path);
         }
         if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
