@@ -84,6 +84,9 @@ void TForm::CreateWindowHandle(platform::Platform& platform)
         control->CreateHandle(platform);
         if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder.push_back(focusable);
     }
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->HandleAllocated())
+            control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const TWinControl* a, const TWinControl* b) {
         const auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };

@@ -65,6 +65,10 @@ public:
     virtual void nativeStep(int) {}
     // The user asked to close a form; the library decides.
     virtual void nativeClose() {}
+    // A number field's value as the library reads it, and a value that an assistive tool sets;
+    // the library clamps it into the field's range.
+    virtual int nativeValue() { return 0; }
+    virtual void nativeSetValue(int) {}
 
 protected:
     ~ControlEvents() = default;
@@ -81,6 +85,10 @@ public:
     virtual void setColor(Color color) = 0;
     virtual void selectAll() = 0;
     virtual void setFocus() = 0;
+    // What assistive tools are told. A label names the control it stands for, and a number field
+    // gives the range of its value and its step. A window system without them may leave these be.
+    virtual void setFocusControl(NativeControl* /*control*/) {}
+    virtual void setRange(int /*min*/, int /*max*/, int /*increment*/) {}
 };
 
 class NativeForm : public NativeControl {

@@ -25,6 +25,7 @@ public:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         if (!QFontDatabase::hasFamily(layoutFamily)) QFont::insertSubstitution(layoutFamily, standInFamily);
+        installAccessibility();
     }
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
