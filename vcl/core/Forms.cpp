@@ -4,6 +4,7 @@
 #include "Published.h"
 #include "Resources.h"
 #include "rules/ApplicationTitle.h"
+#include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
 
 #include <algorithm>
@@ -232,6 +233,10 @@ void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
     platform_ = std::move(platform);
     const resources::Resource icon = resources::find("MAINICON");
     if (!icon.name.empty()) platform_->setIcon(icon.data);
+    const resources::Resource entry = resources::find("DESKTOPENTRY");
+    if (!entry.name.empty())
+        platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),
+                                   rules::desktopEntryValue(entry.data, "StartupWMClass"));
 }
 
 namespace {

@@ -116,6 +116,10 @@ public:
     virtual ShowMode startupShowMode() const = 0;
     // The program's icon, given as XPM text, for its windows and its taskbar button.
     virtual void setIcon(std::string_view xpm) = 0;
+    // The desktop entry that the program is installed with, by its id, and the window class that
+    // the entry expects of its windows; the desktop finds the program's name and icon through it.
+    // A window system without desktop entries leaves this be.
+    virtual void setDesktopEntry(std::string_view /*id*/, std::string_view /*windowClass*/) {}
     virtual void beep() = 0;
     virtual void releaseMouseCapture() = 0;
     // A modal box with an OK button and the error icon.

@@ -57,6 +57,13 @@ public:
         icon.loadFromData(reinterpret_cast<const uchar*>(xpm.data()), static_cast<uint>(xpm.size()), "XPM");
         QApplication::setWindowIcon(icon);
     }
+    // Wayland names a window's program by the id, X11 by the window class, which is the
+    // application's name; both are set before the first window is made.
+    void setDesktopEntry(std::string_view id, std::string_view windowClass) override
+    {
+        QGuiApplication::setDesktopFileName(toQString(id));
+        if (!windowClass.empty()) QCoreApplication::setApplicationName(toQString(windowClass));
+    }
     void beep() override { QApplication::beep(); }
     void releaseMouseCapture() override
     {
