@@ -24,6 +24,20 @@ QString factorialText(int n)
     return QString::number(Factorial(n));
 }
 
+// Wayland lets no program activate a window of its own: the compositor activates a window as it
+// maps it, and the one below when the active one goes away.
+bool onWayland()
+{
+    return QGuiApplication::platformName() == "wayland";
+}
+
+// Active for the application, with its focus widget back, not only for the window system.
+bool becomesActive(QWidget* window)
+{
+    if (onWayland()) return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return QTest::qWaitForWindowActive(window);
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -88,7 +102,7 @@ private slots:
         vcl::Application->CreateForm(Form1);
         vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
         QVERIFY(window() != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QVERIFY(becomesActive(window()));
     }
 
     void cleanup()
@@ -163,10 +177,11 @@ private slots:
         other.setWindowTitle("another window");
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(becomesActive(&other));
         QCOMPARE(numberField()->text(), QString("20"));
-        window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        if (onWayland()) other.hide();
+        else window()->activateWindow();
+        QVERIFY(becomesActive(window()));
         QCOMPARE(QApplication::focusWidget(), numberField());
         QCOMPARE(numberField()->text(), QString("20"));
     }

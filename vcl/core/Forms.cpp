@@ -4,6 +4,7 @@
 #include "Published.h"
 #include "Resources.h"
 #include "rules/ApplicationTitle.h"
+#include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
 
 #include <algorithm>
@@ -84,6 +85,9 @@ void TForm::CreateWindowHandle(platform::Platform& platform)
         control->CreateHandle(platform);
         if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder.push_back(focusable);
     }
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->HandleAllocated())
+            control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const TWinControl* a, const TWinControl* b) {
         const auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };
@@ -229,6 +233,10 @@ void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
     platform_ = std::move(platform);
     const resources::Resource icon = resources::find("MAINICON");
     if (!icon.name.empty()) platform_->setIcon(icon.data);
+    const resources::Resource entry = resources::find("DESKTOPENTRY");
+    if (!entry.name.empty())
+        platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),
+                                   rules::desktopEntryValue(entry.data, "StartupWMClass"));
 }
 
 namespace {

@@ -27,6 +27,7 @@ public:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         if (!QFontDatabase::hasFamily(layoutFamily)) setFamilyStandIn(layoutFamily, standInFamily);
+        installAccessibility();
     }
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
@@ -61,6 +62,13 @@ public:
         for (const std::string& row : rows) pointers.push_back(row.c_str());
         pointers.push_back(nullptr);
         QApplication::setWindowIcon(QPixmap(pointers.data()));
+    }
+    // Wayland names a window's program by the id, X11 by the window class, which is the
+    // application's name; both are set before the first window is made.
+    void setDesktopEntry(std::string_view id, std::string_view windowClass) override
+    {
+        QGuiApplication::setDesktopFileName(toQString(id));
+        if (!windowClass.empty()) QCoreApplication::setApplicationName(toQString(windowClass));
     }
     void beep() override { QApplication::beep(); }
     void releaseMouseCapture() override
