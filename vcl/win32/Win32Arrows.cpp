@@ -1,5 +1,7 @@
 #include "Win32Arrows.h"
 
+#include "Win32Window.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -16,15 +18,7 @@ constexpr UINT repeatInterval = 100;
 
 void Win32Arrows::registerClass()
 {
-    static const ATOM atom = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &Win32Arrows::procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = arrowsClassName;
-        return RegisterClassExW(&windowClass);
-    }();
+    static const ATOM atom = registerWindowClass(arrowsClassName, &Win32Arrows::procedure);
     (void)atom;
 }
 

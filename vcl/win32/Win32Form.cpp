@@ -6,23 +6,18 @@ namespace vcl::win32 {
 namespace {
 
 constexpr const wchar_t* formClassName = L"DezovoForm";
-ATOM formClass = 0;
+
+// Registered once, with the first form.
+ATOM formClass()
+{
+    static const ATOM atom = registerWindowClass(formClassName, &Win32Window::procedure);
+    return atom;
+}
 
 }  // namespace
 
-void Win32Form::registerClass()
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &Win32Window::procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = formClassName;
-    formClass = RegisterClassExW(&windowClass);
-}
-
 Win32Form::Win32Form(platform::ControlEvents& events, HICON bigIcon, HICON smallIcon)
-    : NativeWindow(CreateWindowExW(0, formClassName, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+    : NativeWindow(CreateWindowExW(0, MAKEINTATOM(formClass()), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                    GetModuleHandleW(nullptr), nullptr),
                    events)
@@ -34,7 +29,7 @@ Win32Form::Win32Form(platform::ControlEvents& events, HICON bigIcon, HICON small
 Win32Form* Win32Form::containing(HWND hwnd)
 {
     HWND root = GetAncestor(hwnd, GA_ROOT);
-    if (root == nullptr || GetClassLongPtrW(root, GCW_ATOM) != formClass) return nullptr;
+    if (root == nullptr || GetClassLongPtrW(root, GCW_ATOM) != formClass()) return nullptr;
     return static_cast<Win32Form*>(from(root));
 }
 

@@ -19,7 +19,6 @@ class Win32Form : public NativeWindow<platform::NativeForm> {
 public:
     Win32Form(platform::ControlEvents& events, HICON bigIcon, HICON smallIcon);
 
-    static void registerClass();
     // The form whose window is or holds hwnd; nothing for other windows.
     static Win32Form* containing(HWND hwnd);
 

@@ -46,7 +46,6 @@ public:
     {
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        Win32Form::registerClass();
     }
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override

@@ -48,6 +48,9 @@ private:
     HBRUSH brush_ = nullptr;
 };
 
+// Registers a window class of this program with the arrow cursor; returns its atom.
+ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure);
+
 // The requests that forms and controls carry out alike; Base is NativeControl or NativeForm.
 template <class Base>
 class NativeWindow : public Base, public Win32Window {
