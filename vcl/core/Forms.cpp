@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 namespace vcl {
 
@@ -149,7 +149,8 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
     } catch (const std::exception& error) {
         forget();
         delete form;
-        std::cerr << Title() << ": " << error.what() << '\n';
+        // stdio, not iostream, whose locale machinery would triple the statically linked program.
+        std::fprintf(stderr, "%s: %s\n", Title().c_str(), error.what());
         ShowException(error.what());
         Shutdown();
         std::exit(EXIT_FAILURE);
