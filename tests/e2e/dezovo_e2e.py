@@ -226,8 +226,10 @@ class Program:
         found = poll(self.find_window, timeout=30)
         if not found:
             code = self.process.poll()
+            self.stop()
             raise Failure(f"no visible window {TITLE!r}"
-                          + (f"; the program ended with code {code}" if code is not None else ""))
+                          + (f"; the program ended with code {code}" if code is not None else "")
+                          + "; the screen's windows:\n" + run("xwininfo", "-root", "-tree"))
         self.window = found[0]
         self.client_left = self.client_top = 0
 
