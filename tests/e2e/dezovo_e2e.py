@@ -226,12 +226,26 @@ class Program:
         found = poll(self.find_window, timeout=30)
         if not found:
             code = self.process.poll()
+            where = self.where_it_waits() if code is None else f"; the program ended with code {code}"
             self.stop()
-            raise Failure(f"no visible window {TITLE!r}"
-                          + (f"; the program ended with code {code}" if code is not None else "")
-                          + "; the screen's windows:\n" + run("xwininfo", "-root", "-tree"))
+            raise Failure(f"no visible window {TITLE!r}{where}; the screen's windows:\n"
+                          + run("xwininfo", "-root", "-tree"))
         self.window = found[0]
         self.client_left = self.client_top = 0
+
+    def where_it_waits(self):
+        """What each thread of the still running program waits in, where the system tells."""
+        lines = []
+        for task in sorted(Path(f"/proc/{self.process.pid}/task").glob("*")):
+            try:
+                name = (task / "comm").read_text().strip()
+                state = (task / "stat").read_text().rsplit(")", 1)[1].split()[0]
+                wchan = (task / "wchan").read_text().strip()
+                syscall = (task / "syscall").read_text().split()[0]
+            except OSError:
+                continue
+            lines.append(f"  thread {task.name} {name}: state {state}, waits in {wchan or '-'}, system call {syscall}")
+        return "; its threads:\n" + "\n".join(lines) if lines else ""
 
     def find_window(self):
         if self.process.poll() is not None:

@@ -76,4 +76,8 @@ command_pid=$!
 wait "$command_pid"
 status=$?
 command_pid=""
+if [[ "$status" -ne 0 && -s "$work/openbox.log" ]]; then
+    echo "with-display: the command failed; openbox said:" >&2
+    cat "$work/openbox.log" >&2
+fi
 exit "$status"
