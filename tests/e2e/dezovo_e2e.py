@@ -36,7 +36,8 @@ FORM_LEFT, FORM_TOP = 192, 81
 FORM_OUTER_WIDTH, FORM_OUTER_HEIGHT = 322, 252
 # The program scales its client area and every control by the line height that it measures in the
 # window's font over the 29 pixels the layout was drawn for. Its font here, Liberation Sans at
-# 23 pixels, measures 26; the ratio is fixed in the test, not read back from the program.
+# 23 pixels on a 96 dpi screen, measures 26; the ratio is fixed in the test, not read back from
+# the program.
 LAYOUT_SCALE = Fraction(26, 29)
 
 # Left, top, width, height in the client area, as laid out before scaling.
@@ -59,9 +60,8 @@ def scaled(value):
     return int(math.copysign(math.floor(abs(exact) + Fraction(1, 2)), exact))
 
 
-def run(*args, stdin_text=None):
-    return subprocess.run(args, input=stdin_text, capture_output=True, text=True,
-                          timeout=REACTION_SECONDS, check=True).stdout
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True, timeout=REACTION_SECONDS, check=True).stdout
 
 
 def poll(probe, timeout=REACTION_SECONDS):
