@@ -19,6 +19,7 @@ object Form1: TForm1
     Width = 20
     Height = 37
     Caption = 'n'
+    FocusControl = SpinEdit1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clGreen
     Font.Height = -32
@@ -32,6 +33,7 @@ object Form1: TForm1
     Width = 30
     Height = 37
     Caption = 'n!'
+    FocusControl = Edit1
     Font.Charset = DEFAULT_CHARSET
     Font.Color = clGreen
     Font.Height = -32

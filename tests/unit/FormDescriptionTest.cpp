@@ -82,6 +82,9 @@ TEST(FormDescription, BuildsTheMainWindowWithEverySetting)
     expectFont(form.Label1->Font(), labelFont, "Label1");
     expectFont(form.Label2->Font(), labelFont, "Label2");
     EXPECT_EQ(&form.SpinEdit1->ShownFont(), &form.Font());
+    // Each label names the field below it, though the field is made after the label.
+    EXPECT_EQ(form.Label1->FocusControl(), form.SpinEdit1);
+    EXPECT_EQ(form.Label2->FocusControl(), form.Edit1);
 
     EXPECT_EQ((std::array{form.SpinEdit1->TabOrder(), form.Button1->TabOrder(), form.Edit1->TabOrder()}),
               (std::array{0, 1, 2}));
@@ -129,6 +132,13 @@ TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProper
          "test.dfm:3:15: object Button1: property OnClick: TForm1 has no published method Button2Click"},
         {"object Form1: TForm1\n  object Button1: TButton\n    OnClick = 'Button1Click'\n  end\nend",
          "test.dfm:3:15: object Button1: property OnClick: expected a method name"},
+        {"object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = SpinEdit9\n  end\nend",
+         "test.dfm:3:20: object Label1: property FocusControl: no component named SpinEdit9"},
+        {"object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = Label2\n  end\n"
+         "  object Label2: TLabel\n  end\nend",
+         "test.dfm:3:20: object Label1: property FocusControl: expected a control that takes the focus"},
+        {"object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = 'Edit1'\n  end\nend",
+         "test.dfm:3:20: object Label1: property FocusControl: expected a component name"},
         {"object Form1: TForm1\n  Left = 1.5\nend", "test.dfm:2:11: object Form1: property Left: unsupported kind of value"},
         {"object Form1: TForm1\n  Left = {00}\nend", "test.dfm:2:10: object Form1: property Left: unsupported kind of value"},
         {"object Form1: TForm1\n  Left =\n  Top = 1\nend", "test.dfm:2:9: object Form1: property Left: missing value"},
@@ -152,4 +162,16 @@ TEST(FormDescription, JoinsQuotedRunsAndCharacterCodesIntoOneString)
     TForm1 form(nullptr);
     readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = 'It''s '#281#32'ok'\nend", "test.dfm");
     EXPECT_EQ(form.Caption(), "It's \u0119 ok");
+}
+
+TEST(FormDescription, ALabelLetsGoOfItsFocusControlWhenThatIsFreed)
+{
+    TForm1 form(nullptr);
+    readForm(form, TForm1::StaticClass(),
+             "object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = Edit1\n  end\n"
+             "  object Edit1: TEdit\n  end\nend",
+             "test.dfm");
+    ASSERT_EQ(form.Label1->FocusControl(), form.Edit1);
+    delete form.Edit1;
+    EXPECT_EQ(form.Label1->FocusControl(), nullptr);
 }

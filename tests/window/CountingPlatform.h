@@ -38,6 +38,10 @@ public:
     std::string executablePath() const override { return real_->executablePath(); }
     vcl::platform::ShowMode startupShowMode() const override { return real_->startupShowMode(); }
     void setIcon(std::string_view xpm) override { real_->setIcon(xpm); }
+    void setDesktopEntry(std::string_view id, std::string_view windowClass) override
+    {
+        real_->setDesktopEntry(id, windowClass);
+    }
     void releaseMouseCapture() override { real_->releaseMouseCapture(); }
     void showError(std::string_view title, std::string_view text) override { real_->showError(title, text); }
     void run() override { real_->run(); }

@@ -27,6 +27,20 @@ QString factorialText(int n)
     return QString::number(Factorial(n));
 }
 
+// Wayland lets no program activate a window of its own: the compositor activates a window as it
+// maps it, and the one below when the active one goes away.
+bool onWayland()
+{
+    return QGuiApplication::platformName() == "wayland";
+}
+
+// Active for the application, with its focus widget back, not only for the window system.
+bool becomesActive(QWidget* window)
+{
+    if (onWayland()) return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    return QTest::qWaitForWindowActive(window);
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -64,7 +78,7 @@ private slots:
         vcl::Application->CreateForm(Form1);
         vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
         QVERIFY(window() != nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QVERIFY(becomesActive(window()));
     }
 
     void cleanup()
@@ -86,6 +100,19 @@ private slots:
         // Typing replaces the selected 1.
         QTest::keyClicks(numberField(), "5");
         QCOMPARE(numberField()->text(), QString("5"));
+    }
+
+    void theWindowShowsTheProgramsIcon()
+    {
+        // MAINICON.xpm: 32 x 32, with transparent corners and its darkest green, #1B5E20, inside.
+        const QImage icon = window()->windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        bool hasDarkGreen = false;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                hasDarkGreen = hasDarkGreen || (icon.pixel(x, y) & 0xFFFFFF) == 0x1B5E20;
+        QVERIFY(hasDarkGreen);
     }
 
     void clickShowsTheFactorial_data()
@@ -126,10 +153,11 @@ private slots:
         other.setWindowTitle("another window");
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(becomesActive(&other));
         QCOMPARE(numberField()->text(), QString("20"));
-        window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window()));
+        if (onWayland()) other.hide();
+        else window()->activateWindow();
+        QVERIFY(becomesActive(window()));
         QCOMPARE(QApplication::focusWidget(), numberField());
         QCOMPARE(numberField()->text(), QString("20"));
     }

@@ -30,7 +30,15 @@ TComponent::TComponent(TComponent* owner) : owner_(owner)
 TComponent::~TComponent()
 {
     DestroyComponents();
-    if (owner_ != nullptr) std::erase(owner_->components_, this);
+    if (owner_ != nullptr) {
+        std::erase(owner_->components_, this);
+        owner_->Notification(*this);
+    }
+}
+
+void TComponent::Notification(TComponent& removed)
+{
+    for (TComponent* component : components_) component->Notification(removed);
 }
 
 void TComponent::DestroyComponents()

@@ -41,6 +41,10 @@ public:
     // Frees the owned components, the last made first.
     void DestroyComponents();
 
+    // Told, through the owner, that a component is being freed, so that whatever refers to it
+    // lets go; passed on to every owned component.
+    virtual void Notification(TComponent& removed);
+
 private:
     std::string name_;
     TComponent* owner_;

@@ -114,6 +114,7 @@ void TControl::CreateHandle(platform::Platform& platform)
     native_->setFont(ShownFont().Spec());
     native_->setColor(color_);
     native_->setText(text_);
+    HandleCreated();
     AdjustSize(platform);
     native_->setBounds(bounds_);
 }

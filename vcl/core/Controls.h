@@ -62,6 +62,8 @@ public:
 
     // Makes the native control and shows the control's state in it.
     void CreateHandle(platform::Platform& platform);
+    // Called once every control of the form has its native control, for the links between them.
+    virtual void FormHandlesCreated() {}
     bool HandleAllocated() const { return native_ != nullptr; }
     platform::NativeControl* Native() const { return native_.get(); }
 
@@ -69,6 +71,9 @@ protected:
     virtual std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) = 0;
     // The native control of a control placed on its parent form.
     std::unique_ptr<platform::NativeControl> CreateInParent(platform::Platform& platform, platform::ControlKind kind);
+    // Called once the native control exists and shows the state every control has, for the
+    // state of a control's own kind.
+    virtual void HandleCreated() {}
     // Called once the native control exists, to fit the size to the content where the control
     // sizes itself.
     virtual void AdjustSize(platform::Platform&) {}

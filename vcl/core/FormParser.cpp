@@ -51,7 +51,7 @@ private:
             skipBlanks();
             if (atEnd()) fail("missing end");
             const SourcePosition at = position();
-            const std::string word = peekIdentifier();
+            const std::string_view word = peekIdentifier();
             if (sameText(word, "end")) {
                 advance(word.size());
                 objectName_ = "";
@@ -182,30 +182,30 @@ private:
     std::string identifier(const char* what)
     {
         skipBlanks();
-        std::string word = peekIdentifier();
+        const std::string_view word = peekIdentifier();
         if (word.empty()) fail(std::string("expected ") + what);
         advance(word.size());
-        return word;
+        return std::string(word);
     }
 
-    std::string peekIdentifier() const
+    // A view into the text: most identifiers peeked are only compared with a keyword.
+    std::string_view peekIdentifier() const
     {
         std::size_t end = offset_;
         if (end < text_.size() && isIdentifierStart(text_[end])) {
             ++end;
             while (end < text_.size() && (isIdentifierStart(text_[end]) || isDigit(text_[end]))) ++end;
         }
-        return std::string(text_.substr(offset_, end - offset_));
+        return text_.substr(offset_, end - offset_);
     }
 
     void expectKeyword(const char* keyword)
     {
         skipBlanks();
         const SourcePosition at = position();
-        if (!sameText(peekIdentifier(), keyword)) {
-            fail(std::string("expected ") + keyword, at);
-        }
-        advance(peekIdentifier().size());
+        const std::string_view word = peekIdentifier();
+        if (!sameText(word, keyword)) fail(std::string("expected ") + keyword, at);
+        advance(word.size());
     }
 
     void expectSymbol(char symbol)

@@ -24,9 +24,36 @@ public:
         form_.SetName(root.name);
         for (const PropertyNode& property : root.properties) assign(form_, formClass_, root.name, property);
         for (const ObjectNode& child : root.children) readComponent(child);
+        // A reference may name a component that the description makes further down.
+        for (const Reference& reference : references_) resolve(reference);
     }
 
 private:
+    // A property naming another component, set once every component exists.
+    struct Reference {
+        TPersistent* object;
+        const PropertyInfo* property;
+        std::string objectName;
+        const PropertyNode* node;
+    };
+
+    void resolve(const Reference& reference)
+    {
+        const PropertyValue& value = reference.node->value;
+        const auto failHere = [&](const std::string& what) {
+            fail(value.position, reference.objectName, reference.node->name, what);
+        };
+        TComponent* target = nullptr;
+        for (TComponent* component : form_.Components())
+            if (sameText(component->Name(), value.text)) target = component;
+        if (target == nullptr) failHere("no component named " + value.text);
+        try {
+            reference.property->assignComponent(*reference.object, *target);
+        } catch (const std::invalid_argument& error) {
+            failHere(error.what());
+        }
+    }
+
     void readComponent(const ObjectNode& node)
     {
         if (!node.children.empty())
@@ -78,6 +105,9 @@ private:
             if (method == nullptr)
                 failHere(formClass_.name + " has no published method " + value.text, value.position);
             found->assignEvent(*object, method->bind(form_));
+        } else if (found->assignComponent) {
+            if (value.kind != PropertyValue::Kind::Identifier) failHere("expected a component name", value.position);
+            references_.push_back({object, found, objectName, &property});
         } else {
             failHere("expected a property of " + found->name, value.position);
         }
@@ -92,6 +122,7 @@ private:
     TForm& form_;
     const ClassInfo& formClass_;
     std::string_view sourceName_;
+    std::vector<Reference> references_;
 };
 
 }  // namespace

@@ -4,12 +4,13 @@
 #include "Published.h"
 #include "Resources.h"
 #include "rules/ApplicationTitle.h"
+#include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 namespace vcl {
 
@@ -84,6 +85,9 @@ void TForm::CreateWindowHandle(platform::Platform& platform)
         control->CreateHandle(platform);
         if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder.push_back(focusable);
     }
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->HandleAllocated())
+            control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const TWinControl* a, const TWinControl* b) {
         const auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };
@@ -145,7 +149,8 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
     } catch (const std::exception& error) {
         forget();
         delete form;
-        std::cerr << Title() << ": " << error.what() << '\n';
+        // stdio, not iostream, whose locale machinery would triple the statically linked program.
+        std::fprintf(stderr, "%s: %s\n", Title().c_str(), error.what());
         ShowException(error.what());
         Shutdown();
         std::exit(EXIT_FAILURE);
@@ -229,6 +234,10 @@ void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
     platform_ = std::move(platform);
     const resources::Resource icon = resources::find("MAINICON");
     if (!icon.name.empty()) platform_->setIcon(icon.data);
+    const resources::Resource entry = resources::find("DESKTOPENTRY");
+    if (!entry.name.empty())
+        platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),
+                                   rules::desktopEntryValue(entry.data, "StartupWMClass"));
 }
 
 namespace {

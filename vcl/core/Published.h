@@ -5,6 +5,7 @@
 
 #include "Classes.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,17 @@ PropertyInfo event(std::string name, void (T::*setter)(TNotifyEvent))
 {
     return {.name = std::move(name), .assignEvent = [setter](TPersistent& object, TNotifyEvent handler) {
                 (static_cast<T&>(object).*setter)(std::move(handler));
+            }};
+}
+
+// A reference to another component of the form, of class Component or derived from it.
+template <class T, class Component>
+PropertyInfo component(std::string name, void (T::*setter)(Component*), const char* expected)
+{
+    return {.name = std::move(name), .assignComponent = [setter, expected](TPersistent& object, TComponent& target) {
+                auto* typed = dynamic_cast<Component*>(&target);
+                if (typed == nullptr) throw std::invalid_argument(std::string("expected ") + expected);
+                (static_cast<T&>(object).*setter)(typed);
             }};
 }
 

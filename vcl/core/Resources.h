@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's resources, linked in from its build: the description of each form class, named
-// after the class in capitals (TFORM1), and the icon MAINICON.
+// after the class in capitals (TFORM1), the icon MAINICON, and DESKTOPENTRY, the desktop entry
+// it is installed with, in a file named after the program's id.
 
 #include <string_view>
 

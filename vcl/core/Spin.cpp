@@ -38,6 +38,34 @@ void TSpinEdit::SetValue(int value)
     SetText(std::to_string(rules::clampToRange(value, range())));
 }
 
+void TSpinEdit::SetMinValue(int minValue)
+{
+    minValue_ = minValue;
+    ShowRange();
+}
+
+void TSpinEdit::SetMaxValue(int maxValue)
+{
+    maxValue_ = maxValue;
+    ShowRange();
+}
+
+void TSpinEdit::SetIncrement(int increment)
+{
+    increment_ = increment;
+    ShowRange();
+}
+
+void TSpinEdit::ShowRange()
+{
+    if (HandleAllocated()) Native()->setRange(minValue_, maxValue_, increment_);
+}
+
+void TSpinEdit::HandleCreated()
+{
+    ShowRange();
+}
+
 void TSpinEdit::Step(int direction)
 {
     SetText(rules::steppedText(Text(), increment_, direction, range()));

@@ -21,11 +21,11 @@ public:
     std::int32_t Value() const;
     void SetValue(int value);
     int MinValue() const { return minValue_; }
-    void SetMinValue(int minValue) { minValue_ = minValue; }
+    void SetMinValue(int minValue);
     int MaxValue() const { return maxValue_; }
-    void SetMaxValue(int maxValue) { maxValue_ = maxValue; }
+    void SetMaxValue(int maxValue);
     int Increment() const { return increment_; }
-    void SetIncrement(int increment) { increment_ = increment; }
+    void SetIncrement(int increment);
     bool EditorEnabled() const { return editorEnabled_; }
     void SetEditorEnabled(bool editorEnabled) { editorEnabled_ = editorEnabled; }
 
@@ -37,9 +37,13 @@ protected:
     bool nativeKey(platform::Key key) override;
     void nativeStep(int direction) override;
     void nativeFocusOut() override;
+    int nativeValue() override { return Value(); }
+    void nativeSetValue(int value) override { SetValue(value); }
+    void HandleCreated() override;
 
 private:
     rules::Range range() const { return {minValue_, maxValue_}; }
+    void ShowRange();
 
     int minValue_ = 0;
     int maxValue_ = 100;

@@ -16,9 +16,37 @@ const ClassInfo& TLabel::StaticClass()
         .name = "TLabel",
         .parent = &TControl::StaticClass(),
         .create = &published::create<TLabel>,
-        .properties = {published::string("Caption", &TLabel::SetCaption)},
+        .properties =
+            {
+                published::string("Caption", &TLabel::SetCaption),
+                published::component("FocusControl", &TLabel::SetFocusControl, "a control that takes the focus"),
+            },
     };
     return info;
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    ShowFocusControl();
+}
+
+void TLabel::FormHandlesCreated()
+{
+    ShowFocusControl();
+}
+
+void TLabel::Notification(TComponent& removed)
+{
+    TControl::Notification(removed);
+    if (&removed == focusControl_) SetFocusControl(nullptr);
+}
+
+void TLabel::ShowFocusControl()
+{
+    if (!HandleAllocated()) return;
+    if (focusControl_ == nullptr) Native()->setFocusControl(nullptr);
+    else if (focusControl_->HandleAllocated()) Native()->setFocusControl(focusControl_->Native());
 }
 
 std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)

@@ -6,15 +6,27 @@
 
 namespace vcl {
 
+// A label's FocusControl is the control its caption names, as a screen reader tells it.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
     static const ClassInfo& StaticClass();
     const ClassInfo& ClassType() const override { return StaticClass(); }
 
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
+    void FormHandlesCreated() override;
+    void Notification(TComponent& removed) override;
+
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void AdjustSize(platform::Platform& platform) override;
+
+private:
+    void ShowFocusControl();
+
+    TWinControl* focusControl_ = nullptr;
 };
 
 // Pressed with the mouse, or with Enter or the space bar while it has the focus.

@@ -36,12 +36,15 @@ struct PropertyValue {
 };
 
 // A published property: either it takes a value, or it takes a method of the form by name
-// (an event), or it is an object whose own properties follow a dot (Font.Height).
+// (an event), or another component of the form by name (a reference), or it is an object whose
+// own properties follow a dot (Font.Height).
 struct PropertyInfo {
     std::string name;
     // Throws std::invalid_argument, saying what was expected, where the value does not fit.
     std::function<void(TPersistent& object, const PropertyValue& value)> assign{};
     std::function<void(TPersistent& object, TNotifyEvent handler)> assignEvent{};
+    // Throws std::invalid_argument where the component is not of the class the property takes.
+    std::function<void(TPersistent& object, TComponent& component)> assignComponent{};
     std::function<TPersistent&(TPersistent& object)> subObject{};
     const ClassInfo* subObjectClass = nullptr;
 };

@@ -65,6 +65,10 @@ public:
     virtual void nativeStep(int) {}
     // The user asked to close a form; the library decides.
     virtual void nativeClose() {}
+    // A number field's value as the library reads it, and a value that an assistive tool sets;
+    // the library clamps it into the field's range.
+    virtual int nativeValue() { return 0; }
+    virtual void nativeSetValue(int) {}
 
 protected:
     ~ControlEvents() = default;
@@ -81,6 +85,10 @@ public:
     virtual void setColor(Color color) = 0;
     virtual void selectAll() = 0;
     virtual void setFocus() = 0;
+    // What assistive tools are told. A label names the control it stands for, and a number field
+    // gives the range of its value and its step. A window system without them may leave these be.
+    virtual void setFocusControl(NativeControl* /*control*/) {}
+    virtual void setRange(int /*min*/, int /*max*/, int /*increment*/) {}
 };
 
 class NativeForm : public NativeControl {
@@ -108,6 +116,10 @@ public:
     virtual ShowMode startupShowMode() const = 0;
     // The program's icon, given as XPM text, for its windows and its taskbar button.
     virtual void setIcon(std::string_view xpm) = 0;
+    // The desktop entry that the program is installed with, by its id, and the window class that
+    // the entry expects of its windows; the desktop finds the program's name and icon through it.
+    // A window system without desktop entries leaves this be.
+    virtual void setDesktopEntry(std::string_view /*id*/, std::string_view /*windowClass*/) {}
     virtual void beep() = 0;
     virtual void releaseMouseCapture() = 0;
     // A modal box with an OK button and the error icon.

@@ -2,6 +2,7 @@
 
 #include "QtTranslate.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -125,6 +126,12 @@ LineEditWidget::LineEditWidget(FormWidget* form, platform::ControlEvents& events
     if (withArrows) {
         up_ = makeArrow(Qt::UpArrow, +1);
         down_ = makeArrow(Qt::DownArrow, -1);
+        // A spin button's value follows its text, however the text changed.
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!QAccessible::isActive() || events_ == nullptr) return;
+            QAccessibleValueChangeEvent event(this, value());
+            QAccessible::updateAccessibility(&event);
+        });
     }
 }
 
@@ -272,6 +279,16 @@ public:
         if constexpr (std::is_base_of_v<QLineEdit, W>) widget_->selectAll();
     }
     void setFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    // A label's buddy names it to assistive tools, and gives a mnemonic where a caption has one.
+    void setFocusControl(platform::NativeControl* control) override
+    {
+        if constexpr (std::is_base_of_v<QLabel, W>)
+            widget_->setBuddy(control != nullptr ? dynamic_cast<WidgetHolder&>(*control).qwidget() : nullptr);
+    }
+    void setRange(int min, int max, int increment) override
+    {
+        if constexpr (std::is_same_v<W, LineEditWidget>) widget_->setRange(min, max, increment);
+    }
 
 private:
     W* widget_;

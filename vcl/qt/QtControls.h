@@ -64,6 +64,23 @@ public:
     LineEditWidget(FormWidget* form, platform::ControlEvents& events, bool withArrows);
     void detach() { events_ = nullptr; }
 
+    // For assistive tools, which see the number field as a spin button.
+    bool hasArrows() const { return up_ != nullptr; }
+    int value() const { return events_ != nullptr ? events_->nativeValue() : 0; }
+    void setValue(int value)
+    {
+        if (events_ != nullptr) events_->nativeSetValue(value);
+    }
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+    int increment() const { return increment_; }
+    void setRange(int minimum, int maximum, int increment)
+    {
+        minimum_ = minimum;
+        maximum_ = maximum;
+        increment_ = increment;
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -79,7 +96,13 @@ private:
     platform::ControlEvents* events_;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
+    int minimum_ = 0;
+    int maximum_ = 0;
+    int increment_ = 0;
 };
+
+// Lets assistive tools see each form as a window and each number field as a spin button.
+void installAccessibility();
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::ControlEvents& events);
 std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, platform::NativeForm& parent,

@@ -19,6 +19,8 @@ namespace {
 
 // The layout's font family is a Windows one. It is shown in Liberation Sans, whose advance
 // widths match it at the sizes used here; the measured line height then scales the layout.
+// The stand-in is named in every font asked of Qt, rather than left to Qt's substitution, so
+// that Qt looks up the fallbacks of one family instead of two.
 constexpr const char* layoutFamily = "MS Sans Serif";
 constexpr const char* standInFamily = "Liberation Sans";
 
@@ -51,7 +53,8 @@ public:
         static const bool registered = std::atexit(endAtOnceIfLeavingALoop) == 0;
         (void)registered;
         QApplication::setQuitOnLastWindowClosed(false);
-        if (!QFontDatabase::hasFamily(layoutFamily)) QFont::insertSubstitution(layoutFamily, standInFamily);
+        if (!QFontDatabase::hasFamily(layoutFamily)) setFamilyStandIn(layoutFamily, standInFamily);
+        installAccessibility();
     }
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
@@ -79,9 +82,20 @@ public:
     platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
     void setIcon(std::string_view xpm) override
     {
-        QPixmap icon;
-        icon.loadFromData(reinterpret_cast<const uchar*>(xpm.data()), static_cast<uint>(xpm.size()), "XPM");
-        QApplication::setWindowIcon(icon);
+        // Given as rows, the picture goes straight to Qt's own XPM reader; given as text, it would
+        // go through QImageReader, which loads every image format plugin to find one that reads it.
+        const std::vector<std::string> rows = xpmRows(xpm);
+        std::vector<const char*> pointers;
+        for (const std::string& row : rows) pointers.push_back(row.c_str());
+        pointers.push_back(nullptr);
+        QApplication::setWindowIcon(QPixmap(pointers.data()));
+    }
+    // Wayland names a window's program by the id, X11 by the window class, which is the
+    // application's name; both are set before the first window is made.
+    void setDesktopEntry(std::string_view id, std::string_view windowClass) override
+    {
+        QGuiApplication::setDesktopFileName(toQString(id));
+        if (!windowClass.empty()) QCoreApplication::setApplicationName(toQString(windowClass));
     }
     void beep() override { QApplication::beep(); }
     void releaseMouseCapture() override

@@ -16,9 +16,30 @@ std::string toUtf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
+namespace {
+
+struct FamilyStandIn {
+    std::string layoutFamily;
+    QString standIn;
+};
+FamilyStandIn familyStandIn;
+
+QString familyOf(const std::string& name)
+{
+    return !familyStandIn.standIn.isEmpty() && name == familyStandIn.layoutFamily ? familyStandIn.standIn
+                                                                                   : toQString(name);
+}
+
+}  // namespace
+
+void setFamilyStandIn(std::string_view layoutFamily, std::string_view standIn)
+{
+    familyStandIn = {std::string(layoutFamily), toQString(standIn)};
+}
+
 QFont toQFont(const platform::FontSpec& spec)
 {
-    QFont font(toQString(spec.name));
+    QFont font(familyOf(spec.name));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
@@ -60,6 +81,26 @@ platform::FocusReason toFocusReason(Qt::FocusReason reason)
     case Qt::ShortcutFocusReason: return platform::FocusReason::Keyboard;
     default: return platform::FocusReason::Other;
     }
+}
+
+std::vector<std::string> xpmRows(std::string_view xpm)
+{
+    std::vector<std::string> rows;
+    std::size_t at = 0;
+    while (at < xpm.size()) {
+        if (xpm.substr(at, 2) == "/*") {
+            const std::size_t end = xpm.find("*/", at + 2);
+            at = end == std::string_view::npos ? xpm.size() : end + 2;
+        } else if (xpm[at] == '"') {
+            const std::size_t end = xpm.find('"', at + 1);
+            if (end == std::string_view::npos) break;
+            rows.emplace_back(xpm.substr(at + 1, end - at - 1));
+            at = end + 1;
+        } else {
+            ++at;
+        }
+    }
+    return rows;
 }
 
 }  // namespace vcl::qt

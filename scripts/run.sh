@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Dezovo and opens its window. Where there is no display, it
+# shows the window on a private virtual display instead, computes 5! there, saves a screenshot
+# and closes the program again.
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$repo/build"
+program="$build/ui/dezovo"
+screenshot="$build/dezovo-screenshot.png"
+
+# The example on the virtual display: this script again, there, with the program built.
+if [[ "${1:-}" == --example-on-this-display ]]; then
+    "$program" &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dezovo$' | head -n 1)
+    xdotool windowactivate --sync "$window"
+    # The number field has the focus with its 1 selected, so typing replaces it; Tab moves on
+    # to the button, which the space bar presses.
+    xdotool type --delay 50 5
+    xdotool key --delay 50 Tab space
+    # Read the result back: Tab on to the result field, copy it, and back to the button.
+    echo "(nothing copied)" | xclip -i -selection clipboard
+    xdotool key --delay 50 Tab ctrl+a ctrl+c shift+Tab
+    result=""
+    for _ in $(seq 100); do
+        result=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [[ "$result" != "(nothing copied)" ]] && break
+        sleep 0.05
+    done
+    echo "Typed 5 and pressed \"Licz silnię\"; the window shows $result."
+    import -silent -window root "$screenshot"
+    echo "Screenshot: $screenshot"
+    xdotool key alt+F4  # the window manager's close
+    wait "$pid" && echo "Closed the program."
+    exit 0
+fi
+
+bash "$repo/scripts/install-deps.sh"
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --target dezovo
+
+if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
+    exec "$program"
+fi
+if [[ -n "${DISPLAY:-}" ]]; then
+    echo "Cannot open a window: the display $DISPLAY cannot be reached."
+else
+    echo "Cannot open a window: there is no display (DISPLAY is not set)."
+fi
+echo "Showing the window on a private virtual display instead, with an example."
+exec bash "$repo/tests/support/with-display.sh" bash "${BASH_SOURCE[0]}" --example-on-this-display

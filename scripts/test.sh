@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Dezovo with its tests and runs every test. The last line it
+# prints is "N passed, N failed", counting tests; it exits non-zero if any failed.
+set -uo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$repo/build"
+
+give_up() {
+    echo "$1" >&2
+    echo "0 passed, 0 failed"
+    exit 1
+}
+
+bash "$repo/scripts/install-deps.sh" || give_up "Installing the packages failed."
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON ||
+    give_up "Configuring the build failed."
+cmake --build "$build" || give_up "The build failed."
+
+# Tests that need a display make a private one; none may lean on the caller's.
+unset DISPLAY WAYLAND_DISPLAY
+
+log="$build/ctest.log"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" 2>&1 | tee "$log"
+ctest_status=${PIPESTATUS[0]}
+
+# ctest's summary: "100% tests passed, 0 tests failed out of 12".
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+if [[ -z "$summary" ]]; then
+    give_up "ctest ran no test."
+fi
+failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$summary")
+total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+echo "$((total - failed)) passed, $failed failed"
+if [[ "$failed" -ne 0 || "$ctest_status" -ne 0 ]]; then
+    exit 1
+fi

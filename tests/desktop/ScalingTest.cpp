@@ -1,0 +1,195 @@
+// The window on a screen of any density: Qt scales device-independent pixels to the screen, so
+// the library's own font rule (TForm::ScaleToScreen) must see 96 pixels per inch and leave the
+// font alone; every caption then lies whole inside its control, at scale 1 and at scale 2.
+//   scaling_tests SCALE [SCREENSHOT.png]
+// SCALE is the device pixel ratio the environment sets up (QT_SCALE_FACTOR or Xft.dpi); the
+// screenshot, where asked for, is what the X server shows of the window, frame and all.
+
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+qreal expectedScale = 1;
+QString screenshotPath;
+
+// The device pixels that differ between two pictures of the same size.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QImage picture(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The size in device pixels of the text's ink, drawn alone in the font at the screen's density.
+QSize inkSize(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QSize logical(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height());
+    QImage blank(logical * expectedScale, QImage::Format_RGB32);
+    blank.setDevicePixelRatio(expectedScale);
+    blank.fill(Qt::white);
+    QImage inked = blank;
+    QPainter painter(&inked);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(metrics.height(), metrics.height() + metrics.ascent()), text);
+    painter.end();
+    return differingPixels(blank, inked).size();
+}
+
+}  // namespace
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget* window() const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->windowTitle() == "Dezovo" && widget->isVisible()) return widget;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
+        QVERIFY(window() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    void theScreenIsSeenAt96PixelsPerInchAndQtScalesTheRest()
+    {
+        QCOMPARE(window()->windowHandle()->devicePixelRatio(), expectedScale);
+        QCOMPARE(vcl::Application->Platform().screenPixelsPerInch(), 96);
+        // Scaled once, by Qt: the form's font is the layout's, in device-independent pixels.
+        QCOMPARE(Form1->Font().Height(), -23);
+        QCOMPARE(window()->findChild<QPushButton*>()->font().pixelSize(), 23);
+        QCOMPARE(window()->findChild<QLabel*>()->font().pixelSize(), -Form1->Label1->Font().Height());
+        for (QWidget* control : window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(window()->rect().contains(control->geometry()), qPrintable(control->metaObject()->className()));
+    }
+
+    // Each caption is drawn with and without its text; the pixels that differ are the text's ink,
+    // which must be as large as the text drawn alone, and must not reach the control's edge.
+    void everyCaptionLiesWholeInsideItsControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("label n") << "Label1" << "n";
+        QTest::newRow("label n!") << "Label2" << "n!";
+        QTest::newRow("button") << "Button1" << QString::fromUtf8("Licz silnię");
+        QTest::newRow("the number field at 16") << "SpinEdit1" << "16";
+        QTest::newRow("the number field at its widest") << "SpinEdit1" << "-88";
+        // 13! and more are wider than the result field of the layout, which scrolls them at any scale.
+        QTest::newRow("the result field at 12!") << "Edit1" << "479001600";
+    }
+    void everyCaptionLiesWholeInsideItsControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        const QHash<QString, vcl::TControl*> controls{{"Label1", Form1->Label1}, {"Label2", Form1->Label2},
+                                                      {"Button1", Form1->Button1}, {"SpinEdit1", Form1->SpinEdit1},
+                                                      {"Edit1", Form1->Edit1}};
+        vcl::TControl* libraryControl = controls.value(control);
+        QVERIFY(libraryControl != nullptr);
+        // The native widget is the one at the control's place in the window.
+        QWidget* widget = window()->childAt(libraryControl->Left() + 1, libraryControl->Top() + 1);
+        if (widget != nullptr && qobject_cast<QToolButton*>(widget) != nullptr) widget = widget->parentWidget();
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->geometry(), QRect(libraryControl->Left(), libraryControl->Top(), libraryControl->Width(),
+                                           libraryControl->Height()));
+
+        // Away from the fields, so that no text cursor blinks in the pictures.
+        window()->findChild<QPushButton*>()->setFocus();
+        const std::function<void(const QString&)> setText = [widget](const QString& value) {
+            if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(value);
+            else if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(value);
+            else qobject_cast<QLineEdit*>(widget)->setText(value);
+        };
+        const QString shown = QString::fromStdString(libraryControl->Text());
+        setText(text);
+        const QImage withText = picture(widget);
+        setText("");
+        const QImage without = picture(widget);
+        setText(shown);
+
+        QCOMPARE(withText.size(), widget->size() * expectedScale);
+        const QRect ink = differingPixels(without, withText);
+        QVERIFY2(!ink.isEmpty(), "no text drawn");
+        const QSize whole = inkSize(widget->font(), text);
+        // A pixel's leeway for where antialiasing falls.
+        QVERIFY2(ink.width() >= whole.width() - 1 && ink.height() >= whole.height() - 1,
+                 qPrintable(QString("ink %1 x %2, the whole text %3 x %4")
+                                .arg(ink.width()).arg(ink.height()).arg(whole.width()).arg(whole.height())));
+        QVERIFY2(withText.rect().adjusted(1, 1, -1, -1).contains(ink),
+                 qPrintable(QString("ink at %1,%2 %3 x %4 in %5 x %6").arg(ink.x()).arg(ink.y())
+                                .arg(ink.width()).arg(ink.height()).arg(withText.width()).arg(withText.height())));
+    }
+
+    void screenshot()
+    {
+        if (screenshotPath.isEmpty()) QSKIP("no screenshot asked for");
+        Form1->SpinEdit1->SetText("12");
+        Form1->Button1->Click();
+        QTest::qWait(200);  // for the window system to show what the widgets drew
+        // The X server's own pixels, in device pixels, as ImageMagick's import takes them.
+        const QRect frame = window()->frameGeometry();
+        const QRect device(frame.topLeft() * expectedScale, frame.size() * expectedScale);
+        QProcess import;
+        import.start("import", {"-window", "root", "-crop",
+                                QString("%1x%2+%3+%4").arg(device.width()).arg(device.height()).arg(device.x()).arg(device.y()),
+                                "+repage", screenshotPath});
+        QVERIFY(import.waitForFinished(20000));
+        QCOMPARE(import.exitCode(), 0);
+        QCOMPARE(QImage(screenshotPath).size(), device.size());
+    }
+
+    void cleanupTestCase()
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        qCritical("usage: %s SCALE [SCREENSHOT.png] [Qt Test options]", argv[0]);
+        return 2;
+    }
+    expectedScale = QString(argv[1]).toDouble();
+    int consumed = 2;
+    if (argc > 2 && QString(argv[2]).endsWith(".png")) {
+        screenshotPath = QString::fromLocal8Bit(argv[2]);
+        consumed = 3;
+    }
+    argv[consumed - 1] = argv[0];
+    vcl::Application->Platform();  // makes the QApplication that the tests run in
+    ScalingTest test;
+    const int failures = QTest::qExec(&test, argc - consumed + 1, argv + consumed - 1);
+    vcl::Application->Shutdown();
+    return failures;
+}
+
+#include "ScalingTest.moc"

@@ -1,0 +1,118 @@
+#!/usr/bin/python3
+# What a screen reader finds in Dezovo's window, asked through AT-SPI as one asks it:
+#   accessibility_test.py PROGRAM
+# Runs under a private session bus and X display (dbus-run-session, with-display.sh); the program
+# is started here with Qt's accessibility on.
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+import warnings
+
+import pyatspi
+
+# pyatspi calls parts of libatspi that say they are deprecated; the calls still work.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+PROGRAM = sys.argv.pop(1)
+
+
+def wait_for(find, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("not found within %d s" % seconds)
+
+
+def descendants(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        yield child
+        yield from descendants(child)
+
+
+def labelled_by(accessible):
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return []
+
+
+class WindowAsAScreenReaderFindsIt(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # The registry runs before the program starts, so that the program finds it to register with.
+        pyatspi.Registry.getDesktop(0)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        cls.process = subprocess.Popen([PROGRAM], env=environment)
+
+        def application():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == cls.process.pid and app.childCount > 0:
+                    return app
+            return None
+
+        cls.app = wait_for(application)
+        cls.frame = cls.app.getChildAtIndex(0)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.process.terminate()
+        cls.process.wait(10)
+
+    def find(self, role, name):
+        for accessible in descendants(self.frame):
+            if accessible.getRole() == role and accessible.name == name:
+                return accessible
+        self.fail("no %s named %r among %s" % (role, name, [(a.getRoleName(), a.name) for a in descendants(self.frame)]))
+
+    def text_of(self, accessible):
+        text = accessible.queryText()
+        return text.getText(0, text.characterCount)
+
+    def test_01_window_is_a_frame_named_dezovo(self):
+        self.assertEqual(self.frame.getRole(), pyatspi.ROLE_FRAME)
+        self.assertEqual(self.frame.name, "Dezovo")
+
+    def test_02_each_field_is_named_by_the_label_above_it(self):
+        for role, name in ((pyatspi.ROLE_SPIN_BUTTON, "n"), (pyatspi.ROLE_TEXT, "n!")):
+            field = self.find(role, name)
+            labels = labelled_by(field)
+            self.assertEqual([(label.getRole(), label.name) for label in labels], [(pyatspi.ROLE_LABEL, name)])
+
+    def test_03_the_number_field_gives_its_value_and_range(self):
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        value = spin.queryValue()
+        self.assertEqual((value.currentValue, value.minimumValue, value.maximumValue, value.minimumIncrement),
+                         (1, 1, 16, 1))
+
+    def test_04_the_value_follows_typing_and_an_assistive_tool_can_set_it(self):
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        value = spin.queryValue()
+        # The field has the focus with its text selected, so typing replaces it.
+        subprocess.run(["xdotool", "type", "--delay", "20", "12"], check=True)
+        wait_for(lambda: True if value.currentValue == 12 else None)
+        # Set from outside, the value is clamped into the range as the field does it.
+        value.currentValue = 20
+        wait_for(lambda: True if value.currentValue == 16 else None)
+        value.currentValue = 5
+        wait_for(lambda: True if value.currentValue == 5 else None)
+
+    def test_05_pressing_the_button_shows_the_result_in_the_field_named_n_factorial(self):
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        spin.queryValue().currentValue = 5
+        button = self.find(pyatspi.ROLE_PUSH_BUTTON, "Licz silnię")
+        action = button.queryAction()
+        self.assertEqual(action.getName(0), "Press")
+        action.doAction(0)
+        result = self.find(pyatspi.ROLE_TEXT, "n!")
+        wait_for(lambda: True if self.text_of(result) == "120" else None)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the build into a private prefix and checks what a desktop finds there:
+#   install_test.sh BUILD_DIR APP_ID
+# the program, its desktop entry, its icon in every size of the hicolor theme and its AppStream
+# metainfo, all named by the one id, and both metadata files as their validators judge them.
+set -uo pipefail
+build=$1
+id=$2
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/dezovo-install.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+
+passed=0
+failed=0
+check() {
+    local what=$1
+    shift
+    local output
+    if output=$("$@" 2>&1); then
+        passed=$((passed + 1))
+        echo "ok: $what"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $what"
+        [[ -n "$output" ]] && echo "$output" | sed 's/^/    /'
+    fi
+}
+
+# Any message of a validator, a hint or a pedantic note too, counts against the file.
+silent() {
+    local output
+    output=$("$@" 2>&1) || { echo "$output"; return 1; }
+    [[ -z "$output" ]] || { echo "$output"; return 1; }
+}
+appstream_clean() {
+    local output
+    output=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || { echo "$output"; return 1; }
+    grep -qx '✔ Validation was successful.' <<<"$output" || { echo "$output"; return 1; }
+}
+png_size_is() {
+    # Width and height are the first two fields of the PNG header chunk, at bytes 16 to 23.
+    local size
+    size=$(od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+    [[ "$size" == "$2" ]] || { echo "$1 is $size"; return 1; }
+}
+entry_value() { sed -n "s/^$2=//p" "$1" | head -1; }
+equals() { [[ "$1" == "$2" ]] || { echo "'$1' is not '$2'"; return 1; }; }
+
+check "cmake --install" cmake --install "$build" --prefix "$prefix"
+
+entry=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+check "the program is installed as an executable" test -x "$prefix/bin/dezovo"
+check "the desktop entry is named by the id" test -f "$entry"
+check "the metainfo is named by the id" test -f "$metainfo"
+for size in 32 64 128 256; do
+    check "the ${size}x$size icon is named by the id and is that size" \
+        png_size_is "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" "${size}x$size"
+done
+
+check "desktop-file-validate passes" silent desktop-file-validate "$entry"
+check "appstreamcli validate --pedantic passes" appstream_clean "$metainfo"
+
+check "the entry's icon is the id" equals "$(entry_value "$entry" Icon)" "$id"
+check "the entry starts the installed program" test -x "$prefix/bin/$(entry_value "$entry" Exec)"
+check "the metainfo's id is the id" equals "$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")" "$id"
+check "the metainfo launches the entry" \
+    equals "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")" "$id.desktop"
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]

@@ -1,0 +1,525 @@
+#!/usr/bin/env python3
+"""Dezovo used as a person uses it: keys and mouse clicks sent to its window, results read back
+through the clipboard, beeps counted as the display's bells.
+
+    dezovo_e2e.py --bellcount PATH [--screenshot-on-failure FILE] PROGRAM [ARG...]
+
+PROGRAM [ARG...] is the command that starts the program: the built executable, or another
+build through its runner (e.g. `wine64 dezovo.exe`). The test runs on a private virtual display
+with a window manager; started anywhere else, it starts one for itself first. It prints one TAP
+line per check and exits non-zero if any check failed.
+"""
+
+import argparse
+import math
+import os
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+from fractions import Fraction
+from pathlib import Path
+
+WITH_DISPLAY = Path(__file__).resolve().parent.parent / "support" / "with-display.sh"
+
+WHOLE_RUN_SECONDS = 240
+# How long the program gets to react to one action; a reaction is polled for, not slept on.
+REACTION_SECONDS = 5
+POLL_SECONDS = 0.02
+# After the program has shown that it handled an action, a bell it rang may still be on its way.
+BELL_SETTLE_SECONDS = 0.3
+
+TITLE = "Dezovo"
+FORM_LEFT, FORM_TOP = 192, 81
+FORM_OUTER_WIDTH, FORM_OUTER_HEIGHT = 322, 252
+# The program scales its client area and every control by the line height that it measures in the
+# window's font over the 29 pixels the layout was drawn for. Its font here, Liberation Sans at
+# 23 pixels on a 96 dpi screen, measures 26; the ratio is fixed in the test, not read back from
+# the program.
+LAYOUT_SCALE = Fraction(26, 29)
+
+# Left, top, width, height in the client area, as laid out before scaling.
+NUMBER_FIELD = (24, 56, 81, 39)
+BUTTON = (88, 152, 121, 33)
+RESULT_FIELD = (136, 56, 161, 37)
+
+
+class Failure(Exception):
+    pass
+
+
+class OutOfTime(BaseException):
+    """The whole run took too long; not caught by the checks' own error handling."""
+
+
+def scaled(value):
+    """value * LAYOUT_SCALE rounded half away from zero, as the program rounds."""
+    exact = value * LAYOUT_SCALE
+    return int(math.copysign(math.floor(abs(exact) + Fraction(1, 2)), exact))
+
+
+def run(*args):
+    return subprocess.run(args, capture_output=True, text=True, timeout=REACTION_SECONDS, check=True).stdout
+
+
+def poll(probe, timeout=REACTION_SECONDS):
+    """The first value of probe() other than None within the timeout, else None."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value is not None or time.monotonic() > deadline:
+            return value
+        time.sleep(POLL_SECONDS)
+
+
+def poll_for(expected, probe, timeout=REACTION_SECONDS):
+    """Polls probe() until it gives expected, for at most the timeout; its last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value == expected or time.monotonic() > deadline:
+            return value
+        time.sleep(POLL_SECONDS)
+
+
+def xdotool(*args):
+    run("xdotool", *args)
+
+
+def press(*keys):
+    xdotool("key", "--delay", "20", *keys)
+
+
+def type_text(text):
+    # "--" keeps text that starts with a minus sign from reading as an option.
+    xdotool("type", "--delay", "20", "--", text)
+
+
+# ---- The X display ------------------------------------------------------------------------
+
+def window_info(window):
+    return run("xwininfo", "-id", str(window))
+
+
+def geometry(window):
+    """Left, top, width and height of a window on the screen, its border excluded."""
+    info = window_info(window)
+    fields = {}
+    for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Border width"):
+        fields[label] = int(re.search(rf"{label}:\s+(-?\d+)", info).group(1))
+    border = fields["Border width"]
+    return (fields["Absolute upper-left X"] - border, fields["Absolute upper-left Y"] - border,
+            fields["Width"] + 2 * border, fields["Height"] + 2 * border)
+
+
+def frame_window(window):
+    """The window manager's frame around a client: its ancestor just below the root."""
+    while True:
+        tree = run("xwininfo", "-tree", "-id", str(window))
+        root = int(re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1), 16)
+        parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
+        if parent == root:
+            return window
+        window = parent
+
+
+def frame_extents(window):
+    """The frame's left, right, top and bottom widths, once the window manager has set them."""
+    try:
+        text = run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
+    except subprocess.CalledProcessError:
+        return None
+    numbers = re.findall(r"\d+", text.partition("=")[2])
+    return tuple(int(n) for n in numbers) if len(numbers) == 4 else None
+
+
+def active_window():
+    try:
+        return int(run("xdotool", "getactivewindow"))
+    except subprocess.CalledProcessError:  # no window is active
+        return None
+
+
+def visible_windows_titled(title):
+    try:
+        found = run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$")
+    except subprocess.CalledProcessError:  # xdotool reports "none found" as an error
+        return []
+    return [int(line) for line in found.split()]
+
+
+def screenshot(path):
+    subprocess.run(["import", "-silent", "-window", "root", str(path)], timeout=30, check=True)
+
+
+class Clipboard:
+    def __init__(self):
+        self.marks = 0
+
+    @staticmethod
+    def read():
+        try:
+            return run("xclip", "-o", "-selection", "clipboard")
+        except subprocess.CalledProcessError:  # nobody owns the clipboard yet
+            return None
+
+    def put(self, text):
+        # xclip stays behind to serve the text; it must not hold our pipes open.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=REACTION_SECONDS, check=True)
+        if poll_for(text, self.read) != text:
+            raise Failure(f"the clipboard did not take {text!r}")
+
+    def copy(self, *keys, timeout=REACTION_SECONDS):
+        """What the program copies on the keys: the clipboard once it holds something new.
+
+        A mark goes in first, so that a copy of the same text as before is still seen;
+        None when nothing came within the timeout."""
+        self.marks += 1
+        mark = f"(mark {self.marks})"
+        self.put(mark)
+        press(*keys)
+
+        def copied():
+            text = self.read()
+            return None if text in (None, mark) else text
+        return poll(copied, timeout)
+
+
+class Bells:
+    """Counts the display's bells, as reported by the bellcount helper."""
+
+    def __init__(self, helper):
+        self.count = 0
+        self.lock = threading.Lock()
+        self.ready = threading.Event()
+        self.process = subprocess.Popen([helper], stdout=subprocess.PIPE, text=True)
+        threading.Thread(target=self.listen, daemon=True).start()
+        if not self.ready.wait(REACTION_SECONDS):
+            raise Failure("the bell counter did not start")
+
+    def listen(self):
+        for line in self.process.stdout:
+            if line.strip() == "ready":
+                self.ready.set()
+            elif line.strip() == "bell":
+                with self.lock:
+                    self.count += 1
+
+    def rung(self):
+        with self.lock:
+            return self.count
+
+    def stop(self):
+        self.process.kill()
+        self.process.wait()
+
+
+# ---- The program's window -----------------------------------------------------------------
+
+class Program:
+    def __init__(self, command):
+        self.process = subprocess.Popen(command)
+        found = poll(self.find_window, timeout=30)
+        if not found:
+            code = self.process.poll()
+            where = self.where_it_waits() if code is None else f"; the program ended with code {code}"
+            self.stop()
+            raise Failure(f"no visible window {TITLE!r}{where}; the screen's windows:\n"
+                          + run("xwininfo", "-root", "-tree"))
+        self.window = found[0]
+        self.client_left = self.client_top = 0
+
+    def where_it_waits(self):
+        """What each thread of the still running program waits in, where the system tells."""
+        lines = []
+        for task in sorted(Path(f"/proc/{self.process.pid}/task").glob("*")):
+            try:
+                name = (task / "comm").read_text().strip()
+                state = (task / "stat").read_text().rsplit(")", 1)[1].split()[0]
+                wchan = (task / "wchan").read_text().strip()
+                syscall = (task / "syscall").read_text().split()[0]
+            except OSError:
+                continue
+            lines.append(f"  thread {task.name} {name}: state {state}, waits in {wchan or '-'}, system call {syscall}")
+        return "; its threads:\n" + "\n".join(lines) if lines else ""
+
+    def find_window(self):
+        if self.process.poll() is not None:
+            return []
+        return visible_windows_titled(TITLE) or None
+
+    def running(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        if self.running():
+            self.process.kill()
+        self.process.wait()
+
+    def point(self, control, across=0.5, down=0.5):
+        """A screen point in a control: across and down are fractions of its width and height."""
+        left, top, width, height = (value * LAYOUT_SCALE for value in control)
+        return (round(self.client_left + left + across * width),
+                round(self.client_top + top + down * height))
+
+    def arrow(self, direction):
+        """The middle of the number field's up (+1) or down (-1) arrow, stacked inside its right edge."""
+        left, top, width, height = (value * LAYOUT_SCALE for value in NUMBER_FIELD)
+        return (round(self.client_left + left + width - 7),
+                round(self.client_top + top + height * (0.25 if direction > 0 else 0.75)))
+
+    def click(self, point):
+        # The server takes the move before the click, in order, so no waiting is needed between;
+        # (xdotool's --sync would wait for ever when the pointer is there already).
+        xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+
+    def click_field(self, field):
+        # Left of the middle: clear of the number field's arrows.
+        self.click(self.point(field, across=0.25))
+
+    def enter(self, field, text):
+        """Replaces a field's text by typing."""
+        self.click_field(field)
+        press("ctrl+a")
+        if text:
+            type_text(text)
+        else:
+            press("BackSpace")
+
+    def paste(self, clipboard, field, text):
+        clipboard.put(text)
+        self.click_field(field)
+        press("ctrl+a", "ctrl+v")
+
+    def read(self, clipboard, field):
+        """A field's text, copied out through the clipboard.
+
+        A digit typed at the end first (and taken away after) makes even an empty field copy
+        something; the number field takes digits too."""
+        self.click_field(field)
+        press("End", "0")
+        copied = clipboard.copy("ctrl+a", "ctrl+c")
+        press("End", "BackSpace")
+        if copied is None or not copied.endswith("0"):
+            raise Failure(f"could not copy the field's text (clipboard: {copied!r})")
+        return copied[:-1]
+
+
+# ---- Checks -------------------------------------------------------------------------------
+
+class Report:
+    def __init__(self, screenshot_path):
+        self.number = 0
+        self.failed = 0
+        self.screenshot_path = screenshot_path
+
+    def check(self, name, actual, expected):
+        self.number += 1
+        if actual == expected:
+            print(f"ok {self.number} - {name}", flush=True)
+        else:
+            self.fail(f"{name}: got {actual!r}, expected {expected!r}")
+
+    def fail(self, text):
+        if self.failed == 0 and self.screenshot_path:
+            try:
+                screenshot(self.screenshot_path)
+                print(f"# screen at the first failure: {self.screenshot_path}", flush=True)
+            except (OSError, subprocess.SubprocessError) as error:
+                print(f"# no screenshot: {error}", flush=True)
+        self.failed += 1
+        print(f"not ok {self.number} - {text}", flush=True)
+
+    def error(self, group, text):
+        self.number += 1
+        self.fail(f"{group}: {text}")
+
+
+def factorial_text(n):
+    return str(math.factorial(n))
+
+
+def check_start_state(program, clipboard, bells, report):
+    extents = poll(lambda: frame_extents(program.window))
+    if extents is None:
+        raise Failure("the window manager set no frame extents")
+    left, right, top, bottom = extents
+    client_size = (scaled(FORM_OUTER_WIDTH - (left + right)), scaled(FORM_OUTER_HEIGHT - (top + bottom)))
+    expected_client = (FORM_LEFT + left, FORM_TOP + top) + client_size
+    # The program sizes its client again once the frame is known; wait for it to settle there.
+    client = poll_for(expected_client, lambda: geometry(program.window))
+    report.check(f"client area at {FORM_LEFT}+{left},{FORM_TOP}+{top}, sized "
+                 f"{client_size[0]}x{client_size[1]} (frame {extents})", client, expected_client)
+    report.check("frame's outer geometry", geometry(frame_window(program.window)),
+                 (FORM_LEFT, FORM_TOP, client_size[0] + left + right, client_size[1] + top + bottom))
+    program.client_left, program.client_top = client[0], client[1]
+
+    report.check("the window is active at start", poll_for(program.window, active_window), program.window)
+    # Copying without selecting anything first copies only what the program itself selected.
+    report.check("the number field has the focus, showing 1 all selected", clipboard.copy("ctrl+c"), "1")
+    type_text("7")
+    report.check("typing at start replaces the 1", program.read(clipboard, NUMBER_FIELD), "7")
+    report.check("the result field is empty at start", program.read(clipboard, RESULT_FIELD), "")
+    report.check("no beep so far", bells.rung(), 0)
+
+
+def check_computing(program, clipboard, bells, report):
+    """Each case first types text into the result field, which the click must replace."""
+    def compute(number_text):
+        program.enter(RESULT_FIELD, "typed")
+        program.enter(NUMBER_FIELD, number_text)
+        program.click(program.point(BUTTON))
+        return program.read(clipboard, RESULT_FIELD), program.read(clipboard, NUMBER_FIELD)
+
+    bells_before = bells.rung()
+    for n in (1, 5, 12, 13, 16):
+        report.check(f"{n} gives {n}!", compute(str(n)), (factorial_text(n), str(n)))
+    # The field is put back into 1 to 16 when the click takes the focus from it.
+    report.check("20 turns into 16 and gives 16!", compute("20"), (factorial_text(16), "16"))
+    # Text that is no number reads as 1, and the field keeps it.
+    for text in ("", "-"):
+        report.check(f"{text!r} gives 1 and stays", compute(text), ("1", text))
+    for text in ("0", "-3"):
+        program.enter(NUMBER_FIELD, text)
+        press("Tab")
+        report.check(f"{text} turns into 1 on leaving with Tab", program.read(clipboard, NUMBER_FIELD), "1")
+    time.sleep(BELL_SETTLE_SECONDS)
+    report.check("digits and signs typed without a beep", bells.rung(), bells_before)
+
+
+def check_keys_and_pasting(program, clipboard, bells, report):
+    def bells_rung_by(action):
+        """The bells that an action rings: the first is waited for, then a second has time to come."""
+        before = bells.rung()
+        action()
+        poll(lambda: bells.rung() > before or None)
+        time.sleep(BELL_SETTLE_SECONDS)
+        return bells.rung() - before
+
+    program.enter(NUMBER_FIELD, "5")
+    report.check("a typed letter beeps once", bells_rung_by(lambda: type_text("a")), 1)
+    report.check("a typed letter is dropped", program.read(clipboard, NUMBER_FIELD), "5")
+
+    program.enter(RESULT_FIELD, "typed")
+    program.enter(NUMBER_FIELD, "8")
+    report.check("Enter in the number field beeps once", bells_rung_by(lambda: press("Return")), 1)
+    report.check("Enter in the number field computes nothing",
+                 (program.read(clipboard, RESULT_FIELD), program.read(clipboard, NUMBER_FIELD)), ("typed", "8"))
+
+    before = bells.rung()
+    for n, key in ((6, "Return"), (7, "space")):
+        program.enter(NUMBER_FIELD, str(n))
+        press("Tab", key)  # Tab takes the focus to the button
+        report.check(f"{key} on the focused button computes {n}!",
+                     program.read(clipboard, RESULT_FIELD), factorial_text(n))
+    time.sleep(BELL_SETTLE_SECONDS)
+    report.check("keys on the button do not beep", bells.rung() - before, 0)
+
+    # Pasted text is not filtered; what reads as no number gives 1, hexadecimal reads as such.
+    for pasted, result in (("x", "1"), ("$10", factorial_text(16)), ("0x0A", factorial_text(10))):
+        program.paste(clipboard, NUMBER_FIELD, pasted)
+        program.click(program.point(BUTTON))
+        report.check(f"pasted {pasted!r} stays and gives {result}",
+                     (program.read(clipboard, NUMBER_FIELD), program.read(clipboard, RESULT_FIELD)),
+                     (pasted, result))
+
+
+def check_stepping(program, clipboard, bells, report):
+    up_key, down_key = (lambda: press("Up")), (lambda: press("Down"))
+    up_arrow, down_arrow = (lambda: program.click(program.arrow(+1))), (lambda: program.click(program.arrow(-1)))
+    cases = (
+        ("15", "Up key", up_key, "16"),
+        ("16", "Up key", up_key, "16"),
+        ("2", "Down key", down_key, "1"),
+        ("1", "Down key", down_key, "1"),
+        ("5", "up arrow", up_arrow, "6"),
+        ("16", "up arrow", up_arrow, "16"),
+        ("5", "down arrow", down_arrow, "4"),
+        ("1", "down arrow", down_arrow, "1"),
+    )
+    for start, name, step, expected in cases:
+        program.enter(NUMBER_FIELD, start)
+        step()
+        report.check(f"{name} from {start} gives {expected}", program.read(clipboard, NUMBER_FIELD), expected)
+    # Two steps in a row: the second starts from what the first wrote.
+    program.enter(NUMBER_FIELD, "3")
+    up_arrow()
+    up_arrow()
+    report.check("two clicks on the up arrow from 3 give 5", program.read(clipboard, NUMBER_FIELD), "5")
+    program.paste(clipboard, NUMBER_FIELD, "x")
+    up_key()
+    report.check("stepping up from text that is no number starts from 1",
+                 program.read(clipboard, NUMBER_FIELD), "2")
+
+
+def check_closing(program, clipboard, bells, report):
+    xdotool("windowactivate", "--sync", str(program.window))
+    press("alt+F4")  # the window manager's close
+    try:
+        code = program.process.wait(timeout=REACTION_SECONDS)
+    except subprocess.TimeoutExpired:
+        code = "still running"
+    report.check("closing the window ends the program with exit code 0", code, 0)
+
+
+GROUPS = (check_start_state, check_computing, check_keys_and_pasting, check_stepping, check_closing)
+
+
+def on_private_display():
+    return bool(os.environ.get("DISPLAY")) and os.environ.get("PRIVATE_DISPLAY") == os.environ["DISPLAY"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--bellcount", required=True, help="the bell counting helper")
+    parser.add_argument("--screenshot-on-failure", help="where to save the screen at the first failure")
+    parser.add_argument("command", nargs=argparse.REMAINDER, help="the command that starts the program")
+    options = parser.parse_args()
+    if not options.command:
+        parser.error("give the command that starts the program")
+    if not on_private_display():
+        os.execv(str(WITH_DISPLAY), [str(WITH_DISPLAY), sys.executable, *sys.argv])
+
+    def out_of_time(signum, frame):
+        raise OutOfTime()
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(WHOLE_RUN_SECONDS)
+
+    report = Report(options.screenshot_on_failure)
+    clipboard = Clipboard()
+    bells = program = None
+    started = time.monotonic()
+    try:
+        bells = Bells(options.bellcount)
+        program = Program(options.command)
+        for group in GROUPS:
+            name = group.__name__.removeprefix("check_").replace("_", " ")
+            print(f"# {name}", flush=True)
+            try:
+                group(program, clipboard, bells, report)
+            except (Failure, subprocess.SubprocessError, OSError) as error:
+                report.error(name, f"error: {error}")
+            if not program.running():
+                break
+        if program.running():
+            report.error("closing", "the program is still running at the end")
+    except (Failure, subprocess.SubprocessError, OSError) as error:
+        report.error("start", f"error: {error}")
+    except OutOfTime:
+        report.error("whole run", f"ran out of its {WHOLE_RUN_SECONDS} s")
+    finally:
+        signal.alarm(0)
+        for helper in (program, bells):
+            if helper is not None:
+                helper.stop()
+    print(f"1..{report.number}")
+    print(f"# {report.number} checks, {report.failed} failing, {time.monotonic() - started:.1f} s", flush=True)
+    return 1 if report.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs a command on a private virtual X display with a window manager, and removes both after it:
+#   with-display.sh COMMAND [ARG...]
+# The command gets DISPLAY set to the new display; its exit code is this script's exit code.
+# Nothing of the caller's display is used, so it runs the same with or without one.
+set -uo pipefail
+
+if [[ $# -eq 0 ]]; then
+    echo "usage: $0 COMMAND [ARG...]" >&2
+    exit 2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/with-display.XXXXXX")
+xvfb_pid=""
+wm_pid=""
+command_pid=""
+
+stop() {
+    local pid
+    for pid in "$command_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    done
+    for pid in "$command_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n "$pid" ]] && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# Waits until a check succeeds, polling every 50 ms, for at most $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    until "$@"; do
+        ((tries-- > 0)) || return 1
+        sleep 0.05
+    done
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_ready() { [[ -s "$work/display" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+if ! wait_for 20 display_ready || [[ ! -s "$work/display" ]]; then
+    echo "with-display: Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+# Programs that want a runtime folder get a private one instead of a shared fallback.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Tells a test that this display is its own to drive.
+export PRIVATE_DISPLAY="$DISPLAY"
+
+# The system's window manager settings, not a user's own, so that frames are the same everywhere.
+wm_args=(--sm-disable)
+[[ -f /etc/xdg/openbox/rc.xml ]] && wm_args+=(--config-file /etc/xdg/openbox/rc.xml)
+openbox "${wm_args[@]}" >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+# A window manager announces itself on the root window once it manages windows.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+if ! wait_for 20 wm_ready; then
+    echo "with-display: openbox did not start on $DISPLAY:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
+fi
+
+"$@" &
+command_pid=$!
+wait "$command_pid"
+status=$?
+command_pid=""
+if [[ "$status" -ne 0 && -s "$work/openbox.log" ]]; then
+    echo "with-display: the command failed; openbox said:" >&2
+    cat "$work/openbox.log" >&2
+fi
+exit "$status"
