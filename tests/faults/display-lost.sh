@@ -11,7 +11,7 @@ work=$(mktemp -d)
 xvfb_pid=""
 pid=""
 cleanup() {
-    for p in "$pid" "$xvfb_pid"; do [[ -n $p ]] && kill -KILL "$p" 2>/dev/null; done
+    for p in "$pid" "$xvfb_pid"; do [[ -n $p ]] && kill -TERM "$p" 2>/dev/null; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,7 +39,10 @@ pid=$!
 timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null 2>&1 ||
     fail "no window '$title' appeared"
 
-kill -KILL "$xvfb_pid"
+# Killed with SIGTERM, the server drops its clients as it goes and removes its lock file; killed
+# with SIGKILL, it would leave that file behind, and two servers starting at once elsewhere on
+# this machine could then both take over its display number.
+kill -TERM "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
 
