@@ -15,5 +15,10 @@ ninja -C "$build"
 # Leaks are checked at every exit; the first report of any kind ends the process.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Left out: the window tests on Wayland. Qt 6.4's Wayland client has a race between its event
+# thread and the main thread that destroys a Wayland object twice as a window goes; at the
+# sanitizers' pace it is hit in most runs, and libwayland aborts (wl_proxy_unref: Assertion
+# 'proxy->refcount > 0'). The ordinary build runs them; on X11 and offscreen the same tests run
+# here too.
 cd "$build"
-ctest --output-on-failure "$@"
+ctest --output-on-failure --exclude-regex '^window\.wayland$' "$@"

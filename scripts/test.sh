@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Dezovo with its tests and runs every test. The last line it
-# prints is "N passed, N failed", counting tests; it exits non-zero if any failed.
+# Installs what is missing, builds Dezovo with its tests and runs every test: in the ordinary
+# build, again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for
+# a bounded time. The last line it prints is "N passed, N failed", counting tests of all three; it
+# exits non-zero if any failed.
 set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,7 +33,34 @@ if [[ -z "$summary" ]]; then
 fi
 failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$summary")
 total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-echo "$((total - failed)) passed, $failed failed"
-if [[ "$failed" -ne 0 || "$ctest_status" -ne 0 ]]; then
+passed=$((total - failed))
+
+# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
+# bounded time; each counts its own.
+sanitized_log="$build/ctest-sanitized.log"
+bash "$repo/scripts/test-sanitized.sh" --parallel "$(nproc)" 2>&1 | tee "$sanitized_log"
+sanitized_status=${PIPESTATUS[0]}
+summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$sanitized_log" | tail -n 1)
+if [[ -n "$summary" ]]; then
+    sanitized_failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$summary")
+    passed=$((passed + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary") - sanitized_failed))
+    failed=$((failed + sanitized_failed))
+else
+    failed=$((failed + 1))  # the sanitized build itself failed
+fi
+
+fuzz_log="$build/fuzz.log"
+bash "$repo/scripts/test-fuzz.sh" 2>&1 | tee "$fuzz_log"
+fuzz_status=${PIPESTATUS[0]}
+summary=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed$' "$fuzz_log" | tail -n 1)
+if [[ -n "$summary" ]]; then
+    passed=$((passed + $(sed -E 's/^fuzz: ([0-9]+) passed.*/\1/' <<<"$summary")))
+    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$summary")))
+else
+    failed=$((failed + 1))  # the fuzzers' build failed
+fi
+
+echo "$passed passed, $failed failed"
+if [[ "$failed" -ne 0 || "$ctest_status" -ne 0 || "$sanitized_status" -ne 0 || "$fuzz_status" -ne 0 ]]; then
     exit 1
 fi
