@@ -4,6 +4,7 @@
 # a non-zero exit code of its own (not a crash).
 #   display-lost.sh PROGRAM WINDOW-TITLE
 set -uo pipefail
+source "$(dirname "$0")/../support/wait-for-exit.bash"
 
 program=$1
 title=$2
@@ -46,13 +47,8 @@ kill -TERM "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=""
 
-for _ in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "the program still runs 10 s after its display went away"
-wait "$pid"
-status=$?
+wait_for_exit 10 "$pid" || fail "the program still runs 10 s after its display went away"
+status=$exit_status
 pid=""
 ((status != 0)) || fail "exit code 0 after losing the display"
 ((status < 128)) || fail "the program died of signal $((status - 128))"

@@ -4,6 +4,7 @@
 # exit code 1 once the box is answered. Runs on a display of its own (with-display.sh).
 #   unreadable-form.sh PROGRAM EXPECTED-MESSAGE
 set -uo pipefail
+source "$(dirname "$0")/../support/wait-for-exit.bash"
 
 program=$1
 expected=$2
@@ -31,13 +32,8 @@ fi
 grep -qF "$expected" "$stderr" || fail "stderr does not say: $expected"
 
 xdotool windowactivate --sync "$box" key Return
-for _ in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "the program went on after its error box was answered"
-wait "$pid"
-status=$?
+wait_for_exit 10 "$pid" || fail "the program went on after its error box was answered"
+status=$exit_status
 pid=""
 [[ $status -eq 1 ]] || fail "exit code $status, not 1"
 echo "PASS: '$expected' on stderr and in a box, no window, exit code 1"

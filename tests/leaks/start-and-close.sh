@@ -4,6 +4,7 @@
 # own, or the leak checker's it runs under. Runs on a display of its own (with-display.sh).
 #   start-and-close.sh COMMAND [ARG...]
 set -uo pipefail
+source "$(dirname "$0")/../support/wait-for-exit.bash"
 
 "$@" &
 pid=$!
@@ -17,16 +18,11 @@ if [[ -z $window ]]; then
 fi
 xdotool windowactivate --sync "$window" key alt+F4
 
-for _ in $(seq 1 1200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-if kill -0 "$pid" 2>/dev/null; then
+if ! wait_for_exit 60 "$pid"; then
     echo "FAIL: the program still runs a minute after its window was closed" >&2
     exit 1
 fi
-wait "$pid"
-status=$?
+status=$exit_status
 pid=""
 if ((status != 0)); then
     echo "FAIL: exit code $status" >&2

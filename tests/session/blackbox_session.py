@@ -30,7 +30,7 @@ RESULT_FIELD = (136, 56, 161, 37)
 LABELS = [(56, 16, 20, 37), (192, 16, 30, 37)]
 SENTINEL = "\u2063nothing copied\u2063"
 DECIMAL_SEPARATOR = "."  # the program runs in the C locale here
-CLICK_SETTLE_SECONDS = 0.08
+CLICK_SETTLE_SECONDS = 0.1
 
 
 class Failure(Exception):
