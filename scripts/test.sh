@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Dezovo with its tests and runs every test: in the ordinary
-# build, again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for
-# a bounded time. The last line it prints is "N passed, N failed", counting tests of all three; it
-# exits non-zero if any failed.
+# Installs what is missing, builds Dezovo with its tests and runs every test: the Linux program's,
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
+# time, then the Windows program's under Wine (scripts/test-windows.sh). The last line it prints is
+# "N passed, N failed", counting the tests of all of them; it exits non-zero if any failed.
 set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -60,7 +60,22 @@ else
     failed=$((failed + 1))  # the fuzzers' build failed
 fi
 
+# The Windows program, cross-built, and its tests under Wine; its last line counts them.
+windows_log="$build/test-windows.log"
+bash "$repo/scripts/test-windows.sh" 2>&1 | tee "$windows_log"
+windows_status=${PIPESTATUS[0]}
+windows_summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$windows_log" | tail -n 1)
+if [[ -n "$windows_summary" ]]; then
+    passed=$((passed + $(cut -d' ' -f1 <<<"$windows_summary")))
+    failed=$((failed + $(cut -d' ' -f3 <<<"$windows_summary")))
+fi
+# A run that ended without its count, or with a failure that it did not count, is one failed test.
+if [[ -z "$windows_summary" || ("$windows_status" -ne 0 && "$windows_summary" == *" 0 failed") ]]; then
+    failed=$((failed + 1))
+fi
+
 echo "$passed passed, $failed failed"
-if [[ "$failed" -ne 0 || "$ctest_status" -ne 0 || "$sanitized_status" -ne 0 || "$fuzz_status" -ne 0 ]]; then
+if [[ "$failed" -ne 0 || "$ctest_status" -ne 0 || "$sanitized_status" -ne 0 || "$fuzz_status" -ne 0 ||
+      "$windows_status" -ne 0 ]]; then
     exit 1
 fi

@@ -15,12 +15,14 @@ install_missing() {
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # Makes a fresh prefix in $WINEPREFIX on the display in $DISPLAY.
 prepare_wine_prefix() {
-    "$WINE64" wineboot --init >/dev/null 2>&1
+    # Without Wine's .NET and HTML engines, which Debian does not ship and a new prefix would offer
+    # to download, and without menu entries for the user's desktop.
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$WINE64" wineboot --init >/dev/null 2>&1
     # Wine draws its caption buttons in Marlett, which Debian's Wine looks for in the wrong folder.
     cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     # Wine, not the window manager, draws the frame, with the sizes that the program asked Windows

@@ -2,12 +2,18 @@
 """Dezovo used as a person uses it: keys and mouse clicks sent to its window, results read back
 through the clipboard, beeps counted as the display's bells.
 
-    dezovo_e2e.py --bellcount PATH [--screenshot-on-failure FILE] PROGRAM [ARG...]
+    dezovo_e2e.py --bellcount PATH [--screenshot-on-failure FILE]
+                  [--own-frame LEFT,RIGHT,TOP,BOTTOM] PROGRAM [ARG...]
 
 PROGRAM [ARG...] is the command that starts the program: the built executable, or another
 build through its runner (e.g. `wine64 dezovo.exe`). The test runs on a private virtual display
 with a window manager; started anywhere else, it starts one for itself first. It prints one TAP
 line per check and exits non-zero if any check failed.
+
+--own-frame is for a program whose window system draws the window's frame itself, inside the X
+window that it shows, where no X property tells the frame's widths: Wine does so when its X11
+driver is set not to let the window manager decorate (Decorated=N). The caller, who set that up,
+gives the widths; the window manager's own frame, if any, is still read from the display.
 """
 
 import argparse
@@ -221,7 +227,9 @@ class Bells:
 # ---- The program's window -----------------------------------------------------------------
 
 class Program:
-    def __init__(self, command):
+    def __init__(self, command, own_frame=(0, 0, 0, 0)):
+        """own_frame: left, right, top and bottom of a frame drawn inside the program's X window."""
+        self.own_frame = own_frame
         self.process = subprocess.Popen(command)
         found = poll(self.find_window, timeout=30)
         if not found:
@@ -347,16 +355,22 @@ def check_start_state(program, clipboard, bells, report):
     extents = poll(lambda: frame_extents(program.window))
     if extents is None:
         raise Failure("the window manager set no frame extents")
-    left, right, top, bottom = extents
+    # The frame is the window manager's, around the program's X window, and the one the program's
+    # window system draws inside that X window, if it draws one (given by the caller).
+    own = program.own_frame
+    left, right, top, bottom = (outer + inner for outer, inner in zip(extents, own))
     client_size = (scaled(FORM_OUTER_WIDTH - (left + right)), scaled(FORM_OUTER_HEIGHT - (top + bottom)))
-    expected_client = (FORM_LEFT + left, FORM_TOP + top) + client_size
+    # The program's X window: its client area, and around it the frame it draws itself.
+    expected_window = (FORM_LEFT + extents[0], FORM_TOP + extents[2],
+                       client_size[0] + own[0] + own[1], client_size[1] + own[2] + own[3])
     # The program sizes its client again once the frame is known; wait for it to settle there.
-    client = poll_for(expected_client, lambda: geometry(program.window))
+    window = poll_for(expected_window, lambda: geometry(program.window))
     report.check(f"client area at {FORM_LEFT}+{left},{FORM_TOP}+{top}, sized "
-                 f"{client_size[0]}x{client_size[1]} (frame {extents})", client, expected_client)
+                 f"{client_size[0]}x{client_size[1]} (window manager's frame {extents}, "
+                 f"program's own frame {own})", window, expected_window)
     report.check("frame's outer geometry", geometry(frame_window(program.window)),
                  (FORM_LEFT, FORM_TOP, client_size[0] + left + right, client_size[1] + top + bottom))
-    program.client_left, program.client_top = client[0], client[1]
+    program.client_left, program.client_top = window[0] + own[0], window[1] + own[2]
 
     report.check("the window is active at start", poll_for(program.window, active_window), program.window)
     # Copying without selecting anything first copies only what the program itself selected.
@@ -473,10 +487,19 @@ def on_private_display():
     return bool(os.environ.get("DISPLAY")) and os.environ.get("PRIVATE_DISPLAY") == os.environ["DISPLAY"]
 
 
+def frame_widths(text):
+    widths = tuple(int(part) for part in text.split(","))
+    if len(widths) != 4 or min(widths) < 0:
+        raise argparse.ArgumentTypeError(f"four widths, LEFT,RIGHT,TOP,BOTTOM, not {text!r}")
+    return widths
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--bellcount", required=True, help="the bell counting helper")
     parser.add_argument("--screenshot-on-failure", help="where to save the screen at the first failure")
+    parser.add_argument("--own-frame", type=frame_widths, default=(0, 0, 0, 0), metavar="LEFT,RIGHT,TOP,BOTTOM",
+                        help="the frame that the program draws inside its X window (see above)")
     parser.add_argument("command", nargs=argparse.REMAINDER, help="the command that starts the program")
     options = parser.parse_args()
     if not options.command:
@@ -495,7 +518,7 @@ def main():
     started = time.monotonic()
     try:
         bells = Bells(options.bellcount)
-        program = Program(options.command)
+        program = Program(options.command, options.own_frame)
         for group in GROUPS:
             name = group.__name__.removeprefix("check_").replace("_", " ")
             print(f"# {name}", flush=True)

@@ -91,7 +91,7 @@ const TFont& TControl::ShownFont() const
 
 void TControl::FontChanged()
 {
-    if (native_) native_->setFont(ShownFont().Spec());
+    if (native_) native_->setFont(ShownFont().Attributes());
 }
 
 void TControl::Click()
@@ -111,7 +111,7 @@ void TControl::ScaleBy(rules::Ratio ratio)
 void TControl::CreateHandle(platform::Platform& platform)
 {
     native_ = CreateNative(platform);
-    native_->setFont(ShownFont().Spec());
+    native_->setFont(ShownFont().Attributes());
     native_->setColor(color_);
     native_->setText(text_);
     HandleCreated();

@@ -59,7 +59,7 @@ void TForm::ScaleToScreen(platform::Platform& platform)
     if (screenPixelsPerInch != pixelsPerInch_)
         Font().SetHeight(rules::scaledFontHeight(Font().Height(), screenPixelsPerInch, pixelsPerInch_));
 
-    const int measured = platform.lineHeight(Font().Spec());
+    const int measured = platform.lineHeight(Font().Attributes());
     if (textHeight_ <= 0 || measured == textHeight_) return;
     clientScale_ = {measured, textHeight_};
     for (TComponent* component : Components())

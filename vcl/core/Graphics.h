@@ -26,7 +26,7 @@ public:
     static const ClassInfo& StaticClass();
     const ClassInfo& ClassType() const override { return StaticClass(); }
 
-    const platform::FontSpec& Spec() const { return spec_; }
+    const platform::FontSpec& Attributes() const { return spec_; }
     void Assign(const TFont& other);
 
     const std::string& Name() const { return spec_.name; }

@@ -56,7 +56,7 @@ std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform
 
 void TLabel::AdjustSize(platform::Platform& platform)
 {
-    const platform::Size extent = platform.textExtent(ShownFont().Spec(), Caption());
+    const platform::Size extent = platform.textExtent(ShownFont().Attributes(), Caption());
     SetBounds({Left(), Top(), extent.width, extent.height});
 }
 

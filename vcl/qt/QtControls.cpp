@@ -259,11 +259,11 @@ public:
         if constexpr (std::is_same_v<W, FormWidget>) return toUtf8(widget_->windowTitle());
         else return toUtf8(widget_->text());
     }
-    void setFont(const platform::FontSpec& spec) override
+    void setFont(const platform::FontSpec& wanted) override
     {
-        widget_->setFont(toQFont(spec));
+        widget_->setFont(toQFont(wanted));
         QPalette palette = widget_->palette();
-        const QColor color = toQColor(spec.color);
+        const QColor color = toQColor(wanted.color);
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, color);
         widget_->setPalette(palette);

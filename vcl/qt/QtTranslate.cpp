@@ -37,22 +37,22 @@ void setFamilyStandIn(std::string_view layoutFamily, std::string_view standIn)
     familyStandIn = {std::string(layoutFamily), toQString(standIn)};
 }
 
-QFont toQFont(const platform::FontSpec& spec)
+QFont toQFont(const platform::FontSpec& wanted)
 {
-    QFont font(familyOf(spec.name));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
-    if (spec.height < 0) {
-        font.setPixelSize(-spec.height);
-    } else if (spec.height > 0) {
+    QFont font(familyOf(wanted.name));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
+    if (wanted.height < 0) {
+        font.setPixelSize(-wanted.height);
+    } else if (wanted.height > 0) {
         // A positive height is the whole cell, the line of text; find the character size that
         // gives it, from one measurement, since the two grow in proportion.
         constexpr int probe = 100;
         font.setPixelSize(probe);
         const int cell = QFontMetrics(font).height();
-        font.setPixelSize(std::max(1, spec.height * probe / std::max(1, cell)));
+        font.setPixelSize(std::max(1, wanted.height * probe / std::max(1, cell)));
     }
     return font;
 }

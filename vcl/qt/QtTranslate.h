@@ -19,7 +19,7 @@ std::string toUtf8(const QString& text);
 // The library's fonts name the families of the layout; where one is missing here, the family
 // that stands in for it is chosen once, at start (see QtPlatform), and named in its place.
 void setFamilyStandIn(std::string_view layoutFamily, std::string_view standIn);
-QFont toQFont(const platform::FontSpec& spec);
+QFont toQFont(const platform::FontSpec& wanted);
 QColor toQColor(platform::Color color);
 
 platform::FocusReason toFocusReason(Qt::FocusReason reason);

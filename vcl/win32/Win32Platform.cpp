@@ -13,8 +13,8 @@ namespace {
 // The screen's device context with a font of the library's chosen in it, for measuring text.
 class ScreenFont {
 public:
-    explicit ScreenFont(const platform::FontSpec& spec)
-        : dc_(GetDC(nullptr)), font_(createFont(spec)), previous_(SelectObject(dc_, font_))
+    explicit ScreenFont(const platform::FontSpec& wanted)
+        : dc_(GetDC(nullptr)), font_(createFont(wanted)), previous_(SelectObject(dc_, font_))
     {
     }
     ~ScreenFont()

@@ -32,17 +32,17 @@ COLORREF toColorRef(platform::Color color)
     return color & 0x00FFFFFF;
 }
 
-HFONT createFont(const platform::FontSpec& spec)
+HFONT createFont(const platform::FontSpec& wanted)
 {
     LOGFONTW font{};
-    font.lfHeight = spec.height;
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = spec.italic;
-    font.lfUnderline = spec.underline;
-    font.lfStrikeOut = spec.strikeOut;
-    font.lfCharSet = static_cast<BYTE>(spec.charset);
+    font.lfHeight = wanted.height;
+    font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = wanted.italic;
+    font.lfUnderline = wanted.underline;
+    font.lfStrikeOut = wanted.strikeOut;
+    font.lfCharSet = static_cast<BYTE>(wanted.charset);
     font.lfQuality = DEFAULT_QUALITY;
-    const std::wstring name = toWide(spec.name);
+    const std::wstring name = toWide(wanted.name);
     std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1), font.lfFaceName);
     return CreateFontIndirectW(&font);
 }

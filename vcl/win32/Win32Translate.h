@@ -19,6 +19,6 @@ COLORREF toColorRef(platform::Color color);
 
 // A new font that the caller deletes; its lfHeight is the library's height as it stands (negative:
 // the character height, positive: the cell height, as Win32 reads them too).
-HFONT createFont(const platform::FontSpec& spec);
+HFONT createFont(const platform::FontSpec& wanted);
 
 }  // namespace vcl::win32

@@ -58,13 +58,13 @@ LRESULT Win32Window::callOriginal(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
-void Win32Window::showFont(const platform::FontSpec& spec)
+void Win32Window::showFont(const platform::FontSpec& wanted)
 {
-    HFONT font = createFont(spec);
+    HFONT font = createFont(wanted);
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (font_ != nullptr) DeleteObject(font_);
     font_ = font;
-    textColor_ = toColorRef(spec.color);
+    textColor_ = toColorRef(wanted.color);
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -35,7 +35,7 @@ protected:
     void subclass();
     LRESULT callOriginal(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void showFont(const platform::FontSpec& spec);
+    void showFont(const platform::FontSpec& wanted);
     void showBackground(platform::Color color);
 
 private:
@@ -66,7 +66,7 @@ public:
         text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
         return toUtf8(text);
     }
-    void setFont(const platform::FontSpec& spec) override { showFont(spec); }
+    void setFont(const platform::FontSpec& wanted) override { showFont(wanted); }
     void setColor(platform::Color color) override { showBackground(color); }
     void selectAll() override {}
     void setFocus() override { SetFocus(hwnd()); }
