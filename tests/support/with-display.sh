@@ -61,10 +61,11 @@ export PRIVATE_DISPLAY="$DISPLAY"
 # The system's window manager settings, not a user's own, so that frames are the same everywhere.
 wm_args=(--sm-disable)
 [[ -f /etc/xdg/openbox/rc.xml ]] && wm_args+=(--config-file /etc/xdg/openbox/rc.xml)
-openbox "${wm_args[@]}" >"$work/openbox.log" 2>&1 &
+# openbox announces itself on the root window early in its start, before it is sure to handle
+# a window that maps then; the command it runs once started is the sign that it does.
+openbox "${wm_args[@]}" --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-# A window manager announces itself on the root window once it manages windows.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wm_ready() { [[ -e "$work/wm-ready" ]]; }
 if ! wait_for 20 wm_ready; then
     echo "with-display: openbox did not start on $DISPLAY:" >&2
     cat "$work/openbox.log" >&2
