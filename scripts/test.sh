@@ -22,60 +22,43 @@ cmake --build "$build" || give_up "The build failed."
 # Tests that need a display make a private one; none may lean on the caller's.
 unset DISPLAY WAYLAND_DISPLAY
 
-log="$build/ctest.log"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" 2>&1 | tee "$log"
-ctest_status=${PIPESTATUS[0]}
+passed=0
+failed=0
+status=0
+# Runs one suite with its output kept in build/LOG, and adds its counts to the totals: from ctest's
+# summary ("100% tests passed, 0 tests failed out of 12") or from a closing "[name: ]P passed, F
+# failed" line. A suite that ends without its count, or fails without counting a failure, is one
+# failed test.
+run_suite() {  # LOG COMMAND...
+    local log="$build/$1"
+    shift
+    "$@" 2>&1 | tee "$log"
+    local suite_status=${PIPESTATUS[0]} line suite_passed suite_failed
+    local ctest_summary='^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+$'
+    local closing_count='^([a-z]+: )?[0-9]+ passed, [0-9]+ failed$'
+    line=$(grep -E "$ctest_summary|$closing_count" "$log" | tail -n 1)
+    if [[ "$line" =~ $ctest_summary ]]; then
+        suite_failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
+        suite_passed=$(($(sed -E 's/.* out of ([0-9]+)$/\1/' <<<"$line") - suite_failed))
+    elif [[ -n "$line" ]]; then
+        suite_passed=$(sed -E 's/^([a-z]+: )?([0-9]+) passed.*/\2/' <<<"$line")
+        suite_failed=$(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$line")
+    fi
+    if [[ -z "$line" || ($suite_status -ne 0 && $suite_failed -eq 0) ]]; then
+        suite_passed=${suite_passed:-0}
+        suite_failed=$((${suite_failed:-0} + 1))
+    fi
+    passed=$((passed + suite_passed))
+    failed=$((failed + suite_failed))
+    [[ $suite_status -eq 0 ]] || status=1
+}
 
-# ctest's summary: "100% tests passed, 0 tests failed out of 12".
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
-if [[ -z "$summary" ]]; then
-    give_up "ctest ran no test."
-fi
-failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$summary")
-total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
-passed=$((total - failed))
-
+run_suite ctest.log ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
-# bounded time; each counts its own.
-sanitized_log="$build/ctest-sanitized.log"
-bash "$repo/scripts/test-sanitized.sh" --parallel "$(nproc)" 2>&1 | tee "$sanitized_log"
-sanitized_status=${PIPESTATUS[0]}
-summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$sanitized_log" | tail -n 1)
-if [[ -n "$summary" ]]; then
-    sanitized_failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$summary")
-    passed=$((passed + $(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary") - sanitized_failed))
-    failed=$((failed + sanitized_failed))
-else
-    failed=$((failed + 1))  # the sanitized build itself failed
-fi
-
-fuzz_log="$build/fuzz.log"
-bash "$repo/scripts/test-fuzz.sh" 2>&1 | tee "$fuzz_log"
-fuzz_status=${PIPESTATUS[0]}
-summary=$(grep -E '^fuzz: [0-9]+ passed, [0-9]+ failed$' "$fuzz_log" | tail -n 1)
-if [[ -n "$summary" ]]; then
-    passed=$((passed + $(sed -E 's/^fuzz: ([0-9]+) passed.*/\1/' <<<"$summary")))
-    failed=$((failed + $(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$summary")))
-else
-    failed=$((failed + 1))  # the fuzzers' build failed
-fi
-
-# The Windows program, cross-built, and its tests under Wine; its last line counts them.
-windows_log="$build/test-windows.log"
-bash "$repo/scripts/test-windows.sh" 2>&1 | tee "$windows_log"
-windows_status=${PIPESTATUS[0]}
-windows_summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$windows_log" | tail -n 1)
-if [[ -n "$windows_summary" ]]; then
-    passed=$((passed + $(cut -d' ' -f1 <<<"$windows_summary")))
-    failed=$((failed + $(cut -d' ' -f3 <<<"$windows_summary")))
-fi
-# A run that ended without its count, or with a failure that it did not count, is one failed test.
-if [[ -z "$windows_summary" || ("$windows_status" -ne 0 && "$windows_summary" == *" 0 failed") ]]; then
-    failed=$((failed + 1))
-fi
+# bounded time, then the Windows program, cross-built, with its tests under Wine.
+run_suite ctest-sanitized.log bash "$repo/scripts/test-sanitized.sh" --parallel "$(nproc)"
+run_suite fuzz.log bash "$repo/scripts/test-fuzz.sh"
+run_suite test-windows.log bash "$repo/scripts/test-windows.sh"
 
 echo "$passed passed, $failed failed"
-if [[ "$failed" -ne 0 || "$ctest_status" -ne 0 || "$sanitized_status" -ne 0 || "$fuzz_status" -ne 0 ||
-      "$windows_status" -ne 0 ]]; then
-    exit 1
-fi
+[[ $failed -eq 0 && $status -eq 0 ]]
