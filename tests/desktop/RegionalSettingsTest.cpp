@@ -5,7 +5,8 @@
 
 #include "Unit1.h"
 
-#include "../window/CountingPlatform.h"
+#include "CountingPlatform.h"
+#include "WindowWidgets.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,11 +48,7 @@ private slots:
         // installed that would be the C locale and prove nothing.
         QCOMPARE(QLocale::system().name(), expectedLocale);
         QCOMPARE(QString(std::setlocale(LC_NUMERIC, nullptr)), expectedLocale + ".UTF-8");
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
-        QWidget* window = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->windowTitle() == "Dezovo") window = widget;
+        QWidget* window = window_widgets::showMainWindow();
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -104,12 +101,7 @@ int main(int argc, char** argv)
     separator = QString::fromUtf8(argv[2]);
     otherSeparator = QString::fromUtf8(argv[3]);
     argv[3] = argv[0];
-    auto platform = std::make_unique<CountingPlatform>(vcl::platform::createPlatform());
-    RegionalSettingsTest test(*platform);
-    vcl::Application->UsePlatform(std::move(platform));
-    const int failures = QTest::qExec(&test, argc - 3, argv + 3);
-    vcl::Application->Shutdown();
-    return failures;
+    return runOnCountingPlatform<RegionalSettingsTest>(argc - 3, argv + 3);
 }
 
 #include "RegionalSettingsTest.moc"

@@ -6,6 +6,7 @@
 // screenshot, where asked for, is what the X server shows of the window, frame and all.
 
 #include "Unit1.h"
+#include "WindowWidgets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,19 +63,12 @@ class ScalingTest : public QObject {
     Q_OBJECT
 
 private:
-    QWidget* window() const
-    {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->windowTitle() == "Dezovo" && widget->isVisible()) return widget;
-        return nullptr;
-    }
+    static QWidget* window() { return window_widgets::window(); }
 
 private slots:
     void initTestCase()
     {
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
-        QVERIFY(window() != nullptr);
+        QVERIFY(window_widgets::showMainWindow() != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
 
@@ -108,10 +102,9 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, text);
-        const QHash<QString, vcl::TControl*> controls{{"Label1", Form1->Label1}, {"Label2", Form1->Label2},
-                                                      {"Button1", Form1->Button1}, {"SpinEdit1", Form1->SpinEdit1},
-                                                      {"Edit1", Form1->Edit1}};
-        vcl::TControl* libraryControl = controls.value(control);
+        vcl::TControl* libraryControl = nullptr;
+        for (vcl::TComponent* component : Form1->Components())
+            if (component->Name() == control.toStdString()) libraryControl = dynamic_cast<vcl::TControl*>(component);
         QVERIFY(libraryControl != nullptr);
         // The native widget is the one at the control's place in the window.
         QWidget* widget = window()->childAt(libraryControl->Left() + 1, libraryControl->Top() + 1);

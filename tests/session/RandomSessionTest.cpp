@@ -76,9 +76,7 @@ public:
 private slots:
     void initTestCase()
     {
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
-        QVERIFY(window() != nullptr);
+        QVERIFY(showMainWindow() != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window()));
         decimalSeparator_ = QLocale::system().decimalPoint().toUcs4().value(0, U'.');
     }
@@ -353,12 +351,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    auto platform = std::make_unique<CountingPlatform>(vcl::platform::createPlatform());
-    RandomSession test(*platform);
-    vcl::Application->UsePlatform(std::move(platform));
-    const int failures = QTest::qExec(&test, argc, argv);
-    vcl::Application->Shutdown();
-    return failures;
+    return runOnCountingPlatform<RandomSession>(argc, argv);
 }
 
 #include "RandomSessionTest.moc"

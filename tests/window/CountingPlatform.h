@@ -2,7 +2,10 @@
 
 // The real window system, with its beeps counted: the one thing a test cannot see on the screen.
 
+#include "core/Forms.h"
 #include "platform/Platform.h"
+
+#include <QtTest>
 
 #include <memory>
 
@@ -51,3 +54,15 @@ private:
     std::unique_ptr<vcl::platform::Platform> real_;
     int beeps_ = 0;
 };
+
+// Runs a Qt Test class, made with the counting platform, on it as the application's platform.
+template <class Test>
+int runOnCountingPlatform(int argc, char** argv)
+{
+    auto platform = std::make_unique<CountingPlatform>(vcl::platform::createPlatform());
+    Test test(*platform);
+    vcl::Application->UsePlatform(std::move(platform));
+    const int failures = QTest::qExec(&test, argc, argv);
+    vcl::Application->Shutdown();
+    return failures;
+}

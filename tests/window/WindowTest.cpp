@@ -75,9 +75,7 @@ private:
 private slots:
     void init()
     {
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
-        QVERIFY(window() != nullptr);
+        QVERIFY(showMainWindow() != nullptr);
         QVERIFY(becomesActive(window()));
     }
 
@@ -369,12 +367,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    auto platform = std::make_unique<CountingPlatform>(vcl::platform::createPlatform());
-    WindowTest test(*platform);
-    vcl::Application->UsePlatform(std::move(platform));
-    const int failures = QTest::qExec(&test, argc, argv);
-    vcl::Application->Shutdown();
-    return failures;
+    return runOnCountingPlatform<WindowTest>(argc, argv);
 }
 
 #include "WindowTest.moc"

@@ -2,6 +2,8 @@
 
 // The widgets of the real window, found as a person finds them: by what they show.
 
+#include "Unit1.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,14 @@ inline QWidget* window()
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->windowTitle() == "Dezovo" && widget->isVisible()) return widget;
     return nullptr;
+}
+
+// Builds the main window as the program does and shows it; its Qt window, or nothing.
+inline QWidget* showMainWindow()
+{
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
+    return window();
 }
 
 // The number field is the text field with arrows inside it.
