@@ -32,7 +32,7 @@ void readValue(benchmark::State& state)
     constexpr std::array<std::string_view, 4> texts{"16", "  -7", "0x10", "abc"};
     std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vcl::rules::readValue(texts[next], 1));
+        benchmark::DoNotOptimize(gui::rules::readValue(texts[next], 1));
         next = (next + 1) % texts.size();
     }
 }
@@ -40,16 +40,16 @@ BENCHMARK(readValue)->Name("readValue, one text");
 
 void parseFormDescription(benchmark::State& state)
 {
-    const vcl::resources::Resource description = vcl::resources::find("TFORM1");
+    const gui::resources::Resource description = gui::resources::find("TFORM1");
     for (auto _ : state)
-        benchmark::DoNotOptimize(vcl::parseFormDescription(description.data, description.fileName));
+        benchmark::DoNotOptimize(gui::parseFormDescription(description.data, description.fileName));
 }
-BENCHMARK(parseFormDescription)->Name("parse Unit1.dfm")->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseFormDescription)->Name("parse Unit1.form")->Unit(benchmark::kMicrosecond);
 
 void buildAndFree(benchmark::State& state)
 {
     for (auto _ : state) {
-        vcl::Application->CreateForm(Form1);
+        gui::Application->CreateForm(Form1);
         state.PauseTiming();
         delete Form1;
         Form1 = nullptr;
@@ -63,7 +63,7 @@ BENCHMARK(buildAndFree)->Name("build Form1")->Unit(benchmark::kMicrosecond);
 
 void click(benchmark::State& state)
 {
-    vcl::Application->CreateForm(Form1);
+    gui::Application->CreateForm(Form1);
     Form1->SpinEdit1->SetText("16");
     for (auto _ : state) Form1->Button1Click(Form1->Button1);
     if (Form1->Edit1->Text() != std::to_string(Factorial(16))) state.SkipWithError("the click showed a wrong result");
@@ -80,9 +80,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
     benchmark::Initialize(&argc, argv);
     // Connecting to the window system is start-up, not building the window.
-    vcl::Application->Platform();
+    gui::Application->Platform();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    vcl::Application->Shutdown();
+    gui::Application->Shutdown();
     return 0;
 }

@@ -1,4 +1,4 @@
-# Writes a C++ source that links a program's resources into it, as vcl::resources::find() reads
+# Writes a C++ source that links a program's resources into it, as gui::resources::find() reads
 # them. Run as a script: cmake -DOUTPUT=file.cpp -DRESOURCES="NAME=path|NAME=path" -P EmbedResources.cmake
 string(REPLACE "|" ";" RESOURCES "${RESOURCES}")
 set(entries "")
@@ -21,7 +21,7 @@ endforeach()
 file(WRITE "${OUTPUT}.new" "// Made by EmbedResources.cmake from the program's resource files; not to be edited.
 #include \"core/Resources.h\"
 
-namespace vcl::resources {
+namespace gui::resources {
 namespace {
 ${arrays}
 const Resource table[] = {
@@ -35,7 +35,7 @@ Resource find(std::string_view name)
     return {};
 }
 
-}  // namespace vcl::resources
+}  // namespace gui::resources
 ")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

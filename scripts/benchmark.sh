@@ -125,7 +125,7 @@ awk -v binary_bytes="$binary_bytes" -v dezovoInstructions="$(instructions dezovo
             mib(rss["dezovo"]), mib(rss["qt"]), mib(rss["floor"]), rssRatio["dezovo"], met(rssRatio["dezovo"], 1.10)
         printf "| Factorial(16) | %s | | | | | |\n", time_(inprocess["Factorial(16)"])
         printf "| readValue, one text | %s | | | | | |\n", time_(inprocess["readValue, one text"])
-        printf "| Parse Unit1.dfm | %s | | | | | |\n", time_(inprocess["parse Unit1.dfm"])
+        printf "| Parse Unit1.form | %s | | | | | |\n", time_(inprocess["parse Unit1.form"])
         printf "| Build Form1 offscreen, first in the process | %s | | | | | |\n",
             time_(inprocess["build Form1, first in process"])
         printf "| Build Form1 offscreen (median) | %s | | | | < 1 ms | %s |\n",

@@ -25,7 +25,7 @@ for fuzzer in form_reader number_reading number_stepping; do
     options=(-max_total_time="$seconds" -timeout=5 -rss_limit_mb=512 -max_len=4096 -use_value_profile=1 -print_final_stats=1
              -artifact_prefix="$build/findings/$fuzzer-")
     if [[ $fuzzer == form_reader ]]; then
-        cp "$root/ui/Unit1.dfm" "$work/"
+        cp "$root/ui/Unit1.form" "$work/"
         options+=(-dict="$root/tests/fuzz/form_reader.dict")
     fi
     log="$build/$fuzzer.log"

@@ -7,12 +7,12 @@
 
 TForm1* Form1 = nullptr;
 
-const vcl::ClassInfo& TForm1::StaticClass()
+const gui::ClassInfo& TForm1::StaticClass()
 {
-    namespace published = vcl::published;
-    static const vcl::ClassInfo info{
+    namespace published = gui::published;
+    static const gui::ClassInfo info{
         .name = "TForm1",
-        .parent = &vcl::TForm::StaticClass(),
+        .parent = &gui::TForm::StaticClass(),
         .fields =
             {
                 published::field("Label1", &TForm1::Label1),
@@ -26,7 +26,7 @@ const vcl::ClassInfo& TForm1::StaticClass()
     return info;
 }
 
-void TForm1::Button1Click(vcl::TObject*)
+void TForm1::Button1Click(gui::TObject*)
 {
     // The text is a local string, so it is released on every path, an exception's too.
     const std::string result = std::to_string(Factorial(SpinEdit1->Value()));

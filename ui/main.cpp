@@ -4,8 +4,8 @@
 
 int main()
 {
-    vcl::Application->Initialize();
-    vcl::Application->CreateForm(Form1);
-    vcl::Application->Run();
+    gui::Application->Initialize();
+    gui::Application->CreateForm(Form1);
+    gui::Application->Run();
     return 0;
 }

@@ -75,7 +75,7 @@ private slots:
     void theScreenIsSeenAt96PixelsPerInchAndQtScalesTheRest()
     {
         QCOMPARE(window()->windowHandle()->devicePixelRatio(), expectedScale);
-        QCOMPARE(vcl::Application->Platform().screenPixelsPerInch(), 96);
+        QCOMPARE(gui::Application->Platform().screenPixelsPerInch(), 96);
         // Scaled once, by Qt: the form's font is the layout's, in device-independent pixels.
         QCOMPARE(Form1->Font().Height(), -23);
         QCOMPARE(window()->findChild<QPushButton*>()->font().pixelSize(), 23);
@@ -102,9 +102,9 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, text);
-        vcl::TControl* libraryControl = nullptr;
-        for (vcl::TComponent* component : Form1->Components())
-            if (component->Name() == control.toStdString()) libraryControl = dynamic_cast<vcl::TControl*>(component);
+        gui::TControl* libraryControl = nullptr;
+        for (gui::TComponent* component : Form1->Components())
+            if (component->Name() == control.toStdString()) libraryControl = dynamic_cast<gui::TControl*>(component);
         QVERIFY(libraryControl != nullptr);
         // The native widget is the one at the control's place in the window.
         QWidget* widget = window()->childAt(libraryControl->Left() + 1, libraryControl->Top() + 1);
@@ -178,10 +178,10 @@ int main(int argc, char** argv)
         consumed = 3;
     }
     argv[consumed - 1] = argv[0];
-    vcl::Application->Platform();  // makes the QApplication that the tests run in
+    gui::Application->Platform();  // makes the QApplication that the tests run in
     ScalingTest test;
     const int failures = QTest::qExec(&test, argc - consumed + 1, argv + consumed - 1);
-    vcl::Application->Shutdown();
+    gui::Application->Shutdown();
     return failures;
 }
 

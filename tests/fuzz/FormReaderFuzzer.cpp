@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr std::string_view sourceName = "fuzz.dfm";
+constexpr std::string_view sourceName = "fuzz.form";
 
-// The line and column of "fuzz.dfm:LINE:COLUMN: ..." must name a place in the text, or just
+// The line and column of "fuzz.form:LINE:COLUMN: ..." must name a place in the text, or just
 // past its end.
 void expectPositionWithin(std::string_view message, std::string_view text)
 {
@@ -49,15 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     TForm1 form(nullptr);
     try {
-        vcl::readForm(form, TForm1::StaticClass(), text, sourceName);
-    } catch (const vcl::EReadError& error) {
+        gui::readForm(form, TForm1::StaticClass(), text, sourceName);
+    } catch (const gui::EReadError& error) {
         expectPositionWithin(error.what(), text);
         return 0;
     }
     // A form that was built holds what it was given: each field refers to one of its components.
-    for (vcl::TComponent* field : {static_cast<vcl::TComponent*>(form.Label1), static_cast<vcl::TComponent*>(form.Label2),
-                                   static_cast<vcl::TComponent*>(form.SpinEdit1), static_cast<vcl::TComponent*>(form.Button1),
-                                   static_cast<vcl::TComponent*>(form.Edit1)})
+    for (gui::TComponent* field : {static_cast<gui::TComponent*>(form.Label1), static_cast<gui::TComponent*>(form.Label2),
+                                   static_cast<gui::TComponent*>(form.SpinEdit1), static_cast<gui::TComponent*>(form.Button1),
+                                   static_cast<gui::TComponent*>(form.Edit1)})
         if (field != nullptr && field->Owner() != &form) failWith("a field refers to a component the form does not own");
     return 0;
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string describe(std::string_view text, vcl::rules::Range range)
+std::string describe(std::string_view text, gui::rules::Range range)
 {
     return quoted(text) + " in " + std::to_string(range.min) + ".." + std::to_string(range.max);
 }
@@ -29,15 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int direction = (input.take<std::uint8_t>() & 1) != 0 ? +1 : -1;
     const std::string_view text = input.rest();
     // A field's range has its minimum first; every bound the field may have is allowed.
-    const vcl::rules::Range range{std::min(first, second), std::max(first, second)};
+    const gui::rules::Range range{std::min(first, second), std::max(first, second)};
 
-    const std::string stepped = vcl::rules::steppedText(text, increment, direction, range);
+    const std::string stepped = gui::rules::steppedText(text, increment, direction, range);
     const std::string expectedStep = model::stepped(text, increment, direction, range.min, range.max);
     if (stepped != expectedStep)
         failWith("stepping " + describe(text, range) + " by " + std::to_string(direction * std::int64_t{increment}) +
                  " gave " + stepped + ", the model " + expectedStep);
 
-    const std::optional<std::string> left = vcl::rules::textAfterLeaving(text, range);
+    const std::optional<std::string> left = gui::rules::textAfterLeaving(text, range);
     const std::optional<std::string> expectedLeft = model::afterLeaving(text, range.min, range.max);
     if (left != expectedLeft)
         failWith("leaving " + describe(text, range) + " gave " + (left ? *left : "no change") + ", the model " +

@@ -27,7 +27,7 @@ using namespace window_widgets;
 
 namespace {
 
-constexpr vcl::rules::Range oneToSixteen{1, 16};
+constexpr gui::rules::Range oneToSixteen{1, 16};
 constexpr std::uint64_t defaultSeed = 20240611;
 constexpr int defaultEvents = 3000;
 
@@ -170,7 +170,7 @@ private:
             for (char32_t character : text) {
                 QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
                                     Qt::NoModifier);
-                if (inNumberField && !vcl::rules::acceptsTypedCharacter(character, decimalSeparator_)) ++expected.beeps;
+                if (inNumberField && !gui::rules::acceptsTypedCharacter(character, decimalSeparator_)) ++expected.beeps;
             }
             if (inNumberField && expected.beeps == static_cast<int>(text.size())) expected.keepsNumberText = true;
         } else if (kind < 32) {
@@ -302,7 +302,7 @@ private:
         if (QApplication::activeModalWidget() != nullptr) return "a box is open";
 
         for (char32_t character : after.number.toUcs4())
-            if (!vcl::rules::acceptsTypedCharacter(character, decimalSeparator_) && !pasted_.contains(character))
+            if (!gui::rules::acceptsTypedCharacter(character, decimalSeparator_) && !pasted_.contains(character))
                 return QString("the number field holds %1, which was neither typable nor pasted")
                     .arg(quotedForLog(std::u32string(1, character)));
 
@@ -310,7 +310,7 @@ private:
         const bool left = before.focus == numberField() && after.focus != numberField();
         if (left) {
             const QString clamped =
-                QString::fromStdString(vcl::rules::textAfterLeaving(number, oneToSixteen).value_or(number));
+                QString::fromStdString(gui::rules::textAfterLeaving(number, oneToSixteen).value_or(number));
             if (after.number != clamped)
                 return QString("leaving the number field with \"%1\" left \"%2\", not \"%3\"")
                     .arg(before.number, after.number, clamped);
@@ -322,14 +322,14 @@ private:
             bool reached = false;
             const int upTo = expected.stepsAtLeastOnce ? 100 : expected.steps;
             for (int i = 1; i <= upTo && !reached; ++i) {
-                stepped = vcl::rules::steppedText(stepped, 1, expected.direction, oneToSixteen);
+                stepped = gui::rules::steppedText(stepped, 1, expected.direction, oneToSixteen);
                 reached = (expected.stepsAtLeastOnce || i == expected.steps) && after.number == QString::fromStdString(stepped);
             }
             if (!reached) return QString("stepping \"%1\" gave \"%2\"").arg(before.number, after.number);
         }
 
         if (expected.pressesButton) {
-            const auto n = vcl::rules::clampToRange(vcl::rules::readValue(number, oneToSixteen.min), oneToSixteen);
+            const auto n = gui::rules::clampToRange(gui::rules::readValue(number, oneToSixteen.min), oneToSixteen);
             const QString shown = QString::number(Factorial(n));
             if (after.result != shown)
                 return QString("pressing the button with \"%1\" showed \"%2\", not %3").arg(before.number, after.result, shown);

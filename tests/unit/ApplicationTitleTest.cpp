@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using vcl::rules::applicationTitle;
+using gui::rules::applicationTitle;
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
 {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace vcl::rules;
+using namespace gui::rules;
 
 TEST(DesktopEntry, IdIsTheFileNameWithoutItsEnding)
 {
@@ -34,7 +34,7 @@ TEST(DesktopEntry, ValueComesFromTheMainGroupOnly)
 // desktop by the installed file's name.
 TEST(DesktopEntry, TheProgramLinksItsInstalledEntry)
 {
-    const vcl::resources::Resource entry = vcl::resources::find("DESKTOPENTRY");
+    const gui::resources::Resource entry = gui::resources::find("DESKTOPENTRY");
     ASSERT_FALSE(entry.name.empty());
     EXPECT_EQ(desktopEntryId(entry.fileName), DEZOVO_APP_ID);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using vcl::rules::errorBoxText;
+using gui::rules::errorBoxText;
 
 TEST(ErrorText, AddsAFullStopAfterACharacterCodedAboveIt)
 {

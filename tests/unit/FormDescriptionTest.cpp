@@ -6,7 +6,7 @@
 
 #include <string>
 
-using namespace vcl;
+using namespace gui;
 
 namespace {
 
@@ -14,7 +14,7 @@ std::string readError(std::string_view text)
 {
     TForm1 form(nullptr);
     try {
-        readForm(form, TForm1::StaticClass(), text, "test.dfm");
+        readForm(form, TForm1::StaticClass(), text, "test.form");
     } catch (const EReadError& error) {
         return error.what();
     }
@@ -42,7 +42,7 @@ void expectFont(const TFont& font, const FontExpected& expected, const std::stri
 TEST(FormDescription, BuildsTheMainWindowWithEverySetting)
 {
     const resources::Resource description = resources::find("TFORM1");
-    ASSERT_EQ(description.fileName, "Unit1.dfm");
+    ASSERT_EQ(description.fileName, "Unit1.form");
     TForm1 form(nullptr);
     readForm(form, TForm1::StaticClass(), description.data, description.fileName);
 
@@ -109,50 +109,50 @@ TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProper
         const char* text;
         const char* expected;
     } cases[] = {
-        {"object Form1: TForm2\nend", "test.dfm:1:1: object Form1: expected an object of class TForm1"},
-        {"object Form1: TForm1\n  object Label1: TMemo\n  end\nend", "test.dfm:2:3: object Label1: unknown class TMemo"},
+        {"object Form1: TForm2\nend", "test.form:1:1: object Form1: expected an object of class TForm1"},
+        {"object Form1: TForm1\n  object Label1: TMemo\n  end\nend", "test.form:2:3: object Label1: unknown class TMemo"},
         {"object Form1: TForm1\n  object Label9: TLabel\n  end\nend",
-         "test.dfm:2:3: object Label9: TForm1 has no published field Label9"},
+         "test.form:2:3: object Label9: TForm1 has no published field Label9"},
         {"object Form1: TForm1\n  object Label1: TButton\n  end\nend",
-         "test.dfm:2:3: object Label1: the field Label1 cannot hold a TButton"},
-        {"object Form1: TForm1\n  Colour = clRed\nend", "test.dfm:2:3: object Form1: property Colour: unknown property"},
+         "test.form:2:3: object Label1: the field Label1 cannot hold a TButton"},
+        {"object Form1: TForm1\n  Colour = clRed\nend", "test.form:2:3: object Form1: property Colour: unknown property"},
         {"object Form1: TForm1\n  Font.Heigth = 5\nend",
-         "test.dfm:2:3: object Form1: property Font.Heigth: unknown property"},
-        {"object Form1: TForm1\n  Left.X = 5\nend", "test.dfm:2:3: object Form1: property Left.X: not an object property"},
-        {"object Form1: TForm1\n  Font = 5\nend", "test.dfm:2:10: object Form1: property Font: expected a property of Font"},
-        {"object Form1: TForm1\n  Left = 'x'\nend", "test.dfm:2:10: object Form1: property Left: expected an integer"},
-        {"object Form1: TForm1\n  Left = 3000000000\nend", "test.dfm:2:10: object Form1: property Left: integer out of range"},
-        {"object Form1: TForm1\n  Caption = 5\nend", "test.dfm:2:13: object Form1: property Caption: expected a string"},
-        {"object Form1: TForm1\n  Color = clPink\nend", "test.dfm:2:11: object Form1: property Color: expected a colour"},
+         "test.form:2:3: object Form1: property Font.Heigth: unknown property"},
+        {"object Form1: TForm1\n  Left.X = 5\nend", "test.form:2:3: object Form1: property Left.X: not an object property"},
+        {"object Form1: TForm1\n  Font = 5\nend", "test.form:2:10: object Form1: property Font: expected a property of Font"},
+        {"object Form1: TForm1\n  Left = 'x'\nend", "test.form:2:10: object Form1: property Left: expected an integer"},
+        {"object Form1: TForm1\n  Left = 3000000000\nend", "test.form:2:10: object Form1: property Left: integer out of range"},
+        {"object Form1: TForm1\n  Caption = 5\nend", "test.form:2:13: object Form1: property Caption: expected a string"},
+        {"object Form1: TForm1\n  Color = clPink\nend", "test.form:2:11: object Form1: property Color: expected a colour"},
         {"object Form1: TForm1\n  OldCreateOrder = Yes\nend",
-         "test.dfm:2:20: object Form1: property OldCreateOrder: expected True or False"},
+         "test.form:2:20: object Form1: property OldCreateOrder: expected True or False"},
         {"object Form1: TForm1\n  Font.Style = [fsWide]\nend",
-         "test.dfm:2:16: object Form1: property Font.Style: unknown font style fsWide"},
+         "test.form:2:16: object Form1: property Font.Style: unknown font style fsWide"},
         {"object Form1: TForm1\n  object Button1: TButton\n    OnClick = Button2Click\n  end\nend",
-         "test.dfm:3:15: object Button1: property OnClick: TForm1 has no published method Button2Click"},
+         "test.form:3:15: object Button1: property OnClick: TForm1 has no published method Button2Click"},
         {"object Form1: TForm1\n  object Button1: TButton\n    OnClick = 'Button1Click'\n  end\nend",
-         "test.dfm:3:15: object Button1: property OnClick: expected a method name"},
+         "test.form:3:15: object Button1: property OnClick: expected a method name"},
         {"object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = SpinEdit9\n  end\nend",
-         "test.dfm:3:20: object Label1: property FocusControl: no component named SpinEdit9"},
+         "test.form:3:20: object Label1: property FocusControl: no component named SpinEdit9"},
         {"object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = Label2\n  end\n"
          "  object Label2: TLabel\n  end\nend",
-         "test.dfm:3:20: object Label1: property FocusControl: expected a control that takes the focus"},
+         "test.form:3:20: object Label1: property FocusControl: expected a control that takes the focus"},
         {"object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = 'Edit1'\n  end\nend",
-         "test.dfm:3:20: object Label1: property FocusControl: expected a component name"},
-        {"object Form1: TForm1\n  Left = 1.5\nend", "test.dfm:2:11: object Form1: property Left: unsupported kind of value"},
-        {"object Form1: TForm1\n  Left = {00}\nend", "test.dfm:2:10: object Form1: property Left: unsupported kind of value"},
-        {"object Form1: TForm1\n  Left =\n  Top = 1\nend", "test.dfm:2:9: object Form1: property Left: missing value"},
-        {"object Form1: TForm1\n  Left 5\nend", "test.dfm:2:8: object Form1: property Left: expected '='"},
-        {"object Form1: TForm1\n  Caption = 'Dez\nend", "test.dfm:2:17: object Form1: property Caption: unterminated string"},
+         "test.form:3:20: object Label1: property FocusControl: expected a component name"},
+        {"object Form1: TForm1\n  Left = 1.5\nend", "test.form:2:11: object Form1: property Left: unsupported kind of value"},
+        {"object Form1: TForm1\n  Left = {00}\nend", "test.form:2:10: object Form1: property Left: unsupported kind of value"},
+        {"object Form1: TForm1\n  Left =\n  Top = 1\nend", "test.form:2:9: object Form1: property Left: missing value"},
+        {"object Form1: TForm1\n  Left 5\nend", "test.form:2:8: object Form1: property Left: expected '='"},
+        {"object Form1: TForm1\n  Caption = 'Dez\nend", "test.form:2:17: object Form1: property Caption: unterminated string"},
         {"object Form1: TForm1\n  Caption = #\nend",
-         "test.dfm:2:14: object Form1: property Caption: expected a character code after #"},
+         "test.form:2:14: object Form1: property Caption: expected a character code after #"},
         {"object Form1: TForm1\n  Caption = #1114112\nend",
-         "test.dfm:2:13: object Form1: property Caption: character code out of range"},
-        {"object Form1: TForm1\n  Left = 1\n", "test.dfm:3:1: object Form1: missing end"},
-        {"object Form1 TForm1\nend", "test.dfm:1:14: object Form1: expected ':'"},
-        {"form Form1: TForm1\nend", "test.dfm:1:1: expected object"},
-        {"object Form1: TForm1\nend\nend", "test.dfm:3:1: text after the last end"},
-        {"", "test.dfm:1:1: expected object"},
+         "test.form:2:13: object Form1: property Caption: character code out of range"},
+        {"object Form1: TForm1\n  Left = 1\n", "test.form:3:1: object Form1: missing end"},
+        {"object Form1 TForm1\nend", "test.form:1:14: object Form1: expected ':'"},
+        {"form Form1: TForm1\nend", "test.form:1:1: expected object"},
+        {"object Form1: TForm1\nend\nend", "test.form:3:1: text after the last end"},
+        {"", "test.form:1:1: expected object"},
     };
     for (const auto& c : cases) EXPECT_EQ(readError(c.text), c.expected) << c.text;
 }
@@ -160,7 +160,7 @@ TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProper
 TEST(FormDescription, JoinsQuotedRunsAndCharacterCodesIntoOneString)
 {
     TForm1 form(nullptr);
-    readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = 'It''s '#281#32'ok'\nend", "test.dfm");
+    readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = 'It''s '#281#32'ok'\nend", "test.form");
     EXPECT_EQ(form.Caption(), "It's \u0119 ok");
 }
 
@@ -170,7 +170,7 @@ TEST(FormDescription, ALabelLetsGoOfItsFocusControlWhenThatIsFreed)
     readForm(form, TForm1::StaticClass(),
              "object Form1: TForm1\n  object Label1: TLabel\n    FocusControl = Edit1\n  end\n"
              "  object Edit1: TEdit\n  end\nend",
-             "test.dfm");
+             "test.form");
     ASSERT_EQ(form.Label1->FocusControl(), form.Edit1);
     delete form.Edit1;
     EXPECT_EQ(form.Label1->FocusControl(), nullptr);

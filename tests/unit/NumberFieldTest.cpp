@@ -4,7 +4,7 @@
 
 #include <limits>
 
-using namespace vcl::rules;
+using namespace gui::rules;
 
 namespace {
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace vcl::rules;
+using namespace gui::rules;
 
 TEST(Scaling, MulDivRoundsHalvesAwayFromZero)
 {

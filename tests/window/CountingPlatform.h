@@ -9,9 +9,9 @@
 
 #include <memory>
 
-class CountingPlatform : public vcl::platform::Platform {
+class CountingPlatform : public gui::platform::Platform {
 public:
-    explicit CountingPlatform(std::unique_ptr<vcl::platform::Platform> real) : real_(std::move(real)) {}
+    explicit CountingPlatform(std::unique_ptr<gui::platform::Platform> real) : real_(std::move(real)) {}
 
     int beeps() const { return beeps_; }
 
@@ -21,25 +21,25 @@ public:
         real_->beep();
     }
 
-    std::unique_ptr<vcl::platform::NativeForm> createForm(vcl::platform::ControlEvents& events) override
+    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::ControlEvents& events) override
     {
         return real_->createForm(events);
     }
-    std::unique_ptr<vcl::platform::NativeControl> createControl(vcl::platform::ControlKind kind,
-                                                                vcl::platform::NativeForm& parent,
-                                                                vcl::platform::ControlEvents& events) override
+    std::unique_ptr<gui::platform::NativeControl> createControl(gui::platform::ControlKind kind,
+                                                                gui::platform::NativeForm& parent,
+                                                                gui::platform::ControlEvents& events) override
     {
         return real_->createControl(kind, parent, events);
     }
     int screenPixelsPerInch() const override { return real_->screenPixelsPerInch(); }
-    int lineHeight(const vcl::platform::FontSpec& font) const override { return real_->lineHeight(font); }
-    vcl::platform::Size textExtent(const vcl::platform::FontSpec& font, std::string_view text) const override
+    int lineHeight(const gui::platform::FontSpec& font) const override { return real_->lineHeight(font); }
+    gui::platform::Size textExtent(const gui::platform::FontSpec& font, std::string_view text) const override
     {
         return real_->textExtent(font, text);
     }
     char32_t decimalSeparator() const override { return real_->decimalSeparator(); }
     std::string executablePath() const override { return real_->executablePath(); }
-    vcl::platform::ShowMode startupShowMode() const override { return real_->startupShowMode(); }
+    gui::platform::ShowMode startupShowMode() const override { return real_->startupShowMode(); }
     void setIcon(std::string_view xpm) override { real_->setIcon(xpm); }
     void setDesktopEntry(std::string_view id, std::string_view windowClass) override
     {
@@ -51,7 +51,7 @@ public:
     void quit() override { real_->quit(); }
 
 private:
-    std::unique_ptr<vcl::platform::Platform> real_;
+    std::unique_ptr<gui::platform::Platform> real_;
     int beeps_ = 0;
 };
 
@@ -59,10 +59,10 @@ private:
 template <class Test>
 int runOnCountingPlatform(int argc, char** argv)
 {
-    auto platform = std::make_unique<CountingPlatform>(vcl::platform::createPlatform());
+    auto platform = std::make_unique<CountingPlatform>(gui::platform::createPlatform());
     Test test(*platform);
-    vcl::Application->UsePlatform(std::move(platform));
+    gui::Application->UsePlatform(std::move(platform));
     const int failures = QTest::qExec(&test, argc, argv);
-    vcl::Application->Shutdown();
+    gui::Application->Shutdown();
     return failures;
 }

@@ -340,9 +340,9 @@ private slots:
         QFETCH(bool, standard);
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        const vcl::TNotifyEvent handler = Form1->Button1->OnClick();
+        const gui::TNotifyEvent handler = Form1->Button1->OnClick();
         const std::string what = message.toStdString();
-        Form1->Button1->SetOnClick([standard, what](vcl::TObject*) {
+        Form1->Button1->SetOnClick([standard, what](gui::TObject*) {
             if (standard) throw std::runtime_error(what);
             throw 42;
         });

@@ -22,8 +22,8 @@ inline QWidget* window()
 // Builds the main window as the program does and shows it; its Qt window, or nothing.
 inline QWidget* showMainWindow()
 {
-    vcl::Application->CreateForm(Form1);
-    vcl::Application->MainForm()->Show(vcl::platform::ShowMode::Normal);
+    gui::Application->CreateForm(Form1);
+    gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
     return window();
 }
 

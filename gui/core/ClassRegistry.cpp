@@ -1,0 +1,22 @@
+// The component classes that form descriptions may name.
+
+#include "Spin.h"
+#include "StdCtrls.h"
+#include "SameText.h"
+
+namespace gui {
+
+const ClassInfo* findComponentClass(std::string_view className)
+{
+    static const ClassInfo* const classes[] = {
+        &TLabel::StaticClass(),
+        &TButton::StaticClass(),
+        &TEdit::StaticClass(),
+        &TSpinEdit::StaticClass(),
+    };
+    for (const ClassInfo* info : classes)
+        if (sameText(info->name, className)) return info;
+    return nullptr;
+}
+
+}  // namespace gui

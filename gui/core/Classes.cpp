@@ -1,0 +1,50 @@
+#include "Classes.h"
+
+#include <algorithm>
+
+namespace gui {
+
+const ClassInfo& TObject::StaticClass()
+{
+    static const ClassInfo info{.name = "TObject"};
+    return info;
+}
+
+const ClassInfo& TPersistent::StaticClass()
+{
+    static const ClassInfo info{.name = "TPersistent", .parent = &TObject::StaticClass()};
+    return info;
+}
+
+const ClassInfo& TComponent::StaticClass()
+{
+    static const ClassInfo info{.name = "TComponent", .parent = &TPersistent::StaticClass()};
+    return info;
+}
+
+TComponent::TComponent(TComponent* owner) : owner_(owner)
+{
+    if (owner_ != nullptr) owner_->components_.push_back(this);
+}
+
+TComponent::~TComponent()
+{
+    DestroyComponents();
+    if (owner_ != nullptr) {
+        std::erase(owner_->components_, this);
+        owner_->Notification(*this);
+    }
+}
+
+void TComponent::Notification(TComponent& removed)
+{
+    for (TComponent* component : components_) component->Notification(removed);
+}
+
+void TComponent::DestroyComponents()
+{
+    // Each component removes itself from this list as it is freed.
+    while (!components_.empty()) delete components_.back();
+}
+
+}  // namespace gui

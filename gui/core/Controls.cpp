@@ -1,0 +1,148 @@
+#include "Controls.h"
+
+#include "Forms.h"
+#include "Published.h"
+
+namespace gui {
+
+const ClassInfo& TControl::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TControl",
+        .parent = &TComponent::StaticClass(),
+        .properties =
+            {
+                published::integer("Left", &TControl::SetLeft),
+                published::integer("Top", &TControl::SetTop),
+                published::integer("Width", &TControl::SetWidth),
+                published::integer("Height", &TControl::SetHeight),
+                published::color("Color", &TControl::SetColor),
+                published::object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font)),
+                published::boolean("ParentFont", &TControl::SetParentFont),
+                published::event("OnClick", &TControl::SetOnClick),
+            },
+    };
+    return info;
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner)
+{
+    font_.OnChange = [this] {
+        parentFont_ = false;
+        FontChanged();
+    };
+}
+
+TControl::~TControl() = default;
+
+void TControl::SetLeft(int left)
+{
+    SetBounds({left, bounds_.top, bounds_.width, bounds_.height});
+}
+
+void TControl::SetTop(int top)
+{
+    SetBounds({bounds_.left, top, bounds_.width, bounds_.height});
+}
+
+void TControl::SetWidth(int width)
+{
+    SetBounds({bounds_.left, bounds_.top, width, bounds_.height});
+}
+
+void TControl::SetHeight(int height)
+{
+    SetBounds({bounds_.left, bounds_.top, bounds_.width, height});
+}
+
+void TControl::SetBounds(const platform::Rect& bounds)
+{
+    bounds_ = bounds;
+    if (native_) native_->setBounds(bounds_);
+}
+
+std::string TControl::Text() const
+{
+    return native_ ? native_->text() : text_;
+}
+
+void TControl::SetText(std::string text)
+{
+    text_ = std::move(text);
+    if (native_) native_->setText(text_);
+}
+
+void TControl::SetColor(TColor color)
+{
+    color_ = color;
+    if (native_) native_->setColor(color_);
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    parentFont_ = parentFont;
+    FontChanged();
+}
+
+const TFont& TControl::ShownFont() const
+{
+    return parentFont_ && parent_ != nullptr ? parent_->ShownFont() : font_;
+}
+
+void TControl::FontChanged()
+{
+    if (native_) native_->setFont(ShownFont().Attributes());
+}
+
+void TControl::Click()
+{
+    if (onClick_) onClick_(this);
+}
+
+void TControl::ScaleBy(rules::Ratio ratio)
+{
+    SetBounds({ratio.apply(bounds_.left), ratio.apply(bounds_.top), ratio.apply(bounds_.width),
+               ratio.apply(bounds_.height)});
+    if (!parentFont_) {
+        font_.SetHeight(ratio.apply(font_.Height()));  // its OnChange clears ParentFont, as it is
+    }
+}
+
+void TControl::CreateHandle(platform::Platform& platform)
+{
+    native_ = CreateNative(platform);
+    native_->setFont(ShownFont().Attributes());
+    native_->setColor(color_);
+    native_->setText(text_);
+    HandleCreated();
+    AdjustSize(platform);
+    native_->setBounds(bounds_);
+}
+
+std::unique_ptr<platform::NativeControl> TControl::CreateInParent(platform::Platform& platform,
+                                                                 platform::ControlKind kind)
+{
+    return platform.createControl(kind, dynamic_cast<TForm&>(*parent_).NativeForm(), *this);
+}
+
+void TControl::nativeClick()
+{
+    Application->Guard([this] { Click(); });
+}
+
+const ClassInfo& TWinControl::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TWinControl",
+        .parent = &TControl::StaticClass(),
+        .properties = {published::integer("TabOrder", &TWinControl::SetTabOrder)},
+    };
+    return info;
+}
+
+void TWinControl::SetFocus()
+{
+    if (Native() != nullptr) Native()->setFocus();
+}
+
+}  // namespace gui

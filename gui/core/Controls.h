@@ -1,0 +1,111 @@
+#pragma once
+
+// Visible controls: a place in their parent form, a text, a colour and a font, and a native
+// counterpart made by the platform once the form is built.
+
+#include "Classes.h"
+#include "Graphics.h"
+#include "platform/Platform.h"
+#include "rules/Scaling.h"
+
+#include <memory>
+#include <string>
+
+namespace gui {
+
+class TWinControl;
+
+class TControl : public TComponent, protected platform::ControlEvents {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    int Width() const { return bounds_.width; }
+    int Height() const { return bounds_.height; }
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetBounds(const platform::Rect& bounds);
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent) { parent_ = parent; }
+
+    // Caption and Text are two names for the one text a control shows; while the control is on
+    // the screen, the native control holds it, since the user may edit it there.
+    std::string Text() const;
+    void SetText(std::string text);
+    std::string Caption() const { return Text(); }
+    void SetCaption(std::string caption) { SetText(std::move(caption)); }
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    // A control with ParentFont shows its parent's font; setting its own font clears ParentFont.
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+    const TFont& ShownFont() const;
+
+    const TNotifyEvent& OnClick() const { return onClick_; }
+    void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
+    virtual void Click();
+
+    // Scales the place and size, and a font of the control's own, by the ratio.
+    virtual void ScaleBy(rules::Ratio ratio);
+
+    // Makes the native control and shows the control's state in it.
+    void CreateHandle(platform::Platform& platform);
+    // Called once every control of the form has its native control, for the links between them.
+    virtual void FormHandlesCreated() {}
+    bool HandleAllocated() const { return native_ != nullptr; }
+    platform::NativeControl* Native() const { return native_.get(); }
+
+protected:
+    virtual std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) = 0;
+    // The native control of a control placed on its parent form.
+    std::unique_ptr<platform::NativeControl> CreateInParent(platform::Platform& platform, platform::ControlKind kind);
+    // Called once the native control exists and shows the state every control has, for the
+    // state of a control's own kind.
+    virtual void HandleCreated() {}
+    // Called once the native control exists, to fit the size to the content where the control
+    // sizes itself.
+    virtual void AdjustSize(platform::Platform&) {}
+    virtual void FontChanged();
+
+    void nativeClick() override;
+
+private:
+    platform::Rect bounds_;
+    TWinControl* parent_ = nullptr;
+    std::string text_;
+    TColor color_ = clWindow;
+    TFont font_;
+    bool parentFont_ = true;
+    TNotifyEvent onClick_;
+    std::unique_ptr<platform::NativeControl> native_;
+};
+
+// A control that can take the focus and has a place in the tab order.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+    void SetFocus();
+
+private:
+    int tabOrder_ = -1;
+};
+
+}  // namespace gui

@@ -1,0 +1,249 @@
+#include "Forms.h"
+
+#include "FormReader.h"
+#include "Published.h"
+#include "Resources.h"
+#include "rules/ApplicationTitle.h"
+#include "rules/DesktopEntry.h"
+#include "rules/ErrorText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gui {
+
+const ClassInfo& TForm::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TForm",
+        .parent = &TWinControl::StaticClass(),
+        .properties =
+            {
+                published::string("Caption", &TForm::SetCaption),
+                published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
+                published::integer("TextHeight", &TForm::SetTextHeight),
+                published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder),
+            },
+    };
+    return info;
+}
+
+TForm::TForm(TComponent* owner) : TWinControl(owner)
+{
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm()
+{
+    // The controls' native windows go before the form's, which holds them.
+    DestroyComponents();
+    Application->FormDestroyed(this);
+}
+
+void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& platform)
+{
+    std::string resourceName = formClass.name;
+    std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const resources::Resource description = resources::find(resourceName);
+    if (description.name.empty()) throw EReadError("no form description for " + formClass.name);
+    readForm(*this, formClass, description.data, description.fileName);
+    ScaleToScreen(platform);
+}
+
+void TForm::ScaleToScreen(platform::Platform& platform)
+{
+    const int screenPixelsPerInch = platform.screenPixelsPerInch();
+    if (screenPixelsPerInch != pixelsPerInch_)
+        Font().SetHeight(rules::scaledFontHeight(Font().Height(), screenPixelsPerInch, pixelsPerInch_));
+
+    const int measured = platform.lineHeight(Font().Attributes());
+    if (textHeight_ <= 0 || measured == textHeight_) return;
+    clientScale_ = {measured, textHeight_};
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component)) control->ScaleBy(clientScale_);
+}
+
+std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)
+{
+    auto native = platform.createForm(*this);
+    nativeForm_ = native.get();
+    return native;
+}
+
+void TForm::CreateWindowHandle(platform::Platform& platform)
+{
+    CreateHandle(platform);
+    nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator);
+
+    std::vector<TWinControl*> tabOrder;
+    for (TComponent* component : Components()) {
+        auto* control = dynamic_cast<TControl*>(component);
+        if (control == nullptr || control->Parent() != this) continue;
+        control->CreateHandle(platform);
+        if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder.push_back(focusable);
+    }
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->HandleAllocated())
+            control->FormHandlesCreated();
+    // Controls without a tab order of their own keep their place in the order they were made.
+    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const TWinControl* a, const TWinControl* b) {
+        const auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };
+        return key(a) < key(b);
+    });
+    std::vector<platform::NativeControl*> chain;
+    for (TWinControl* control : tabOrder) chain.push_back(control->Native());
+    nativeForm_->setTabChain(chain);
+}
+
+void TForm::Show(platform::ShowMode mode)
+{
+    nativeForm_->show(mode);
+}
+
+void TForm::Close()
+{
+    if (Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::FontChanged()
+{
+    TWinControl::FontChanged();
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->ParentFont())
+            control->SetParentFont(true);
+}
+
+void TForm::nativeClose()
+{
+    Close();
+}
+
+const ClassInfo& TApplication::StaticClass()
+{
+    static const ClassInfo info{.name = "TApplication", .parent = &TComponent::StaticClass()};
+    return info;
+}
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    Shutdown();
+}
+
+void TApplication::Initialize()
+{
+    if (InitProc) InitProc();
+}
+
+void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
+                             const std::function<void()>& forget)
+{
+    TForm* form = make(this);
+    try {
+        form->ReadDescription(formClass, Platform());
+        form->CreateWindowHandle(Platform());
+    } catch (const std::exception& error) {
+        forget();
+        delete form;
+        // stdio, not iostream, whose locale machinery would triple the statically linked program.
+        std::fprintf(stderr, "%s: %s\n", Title().c_str(), error.what());
+        ShowException(error.what());
+        Shutdown();
+        std::exit(EXIT_FAILURE);
+    }
+    if (mainForm_ == nullptr) mainForm_ = form;
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ != nullptr) {
+        mainForm_->Show(Platform().startupShowMode());
+        Platform().run();
+    }
+    Shutdown();
+}
+
+void TApplication::Terminate()
+{
+    if (platform_) platform_->quit();
+}
+
+void TApplication::Shutdown()
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    platform_.reset();
+}
+
+std::string TApplication::Title() const
+{
+    if (!title_.empty() || !platform_) return title_;
+#ifdef _WIN32
+    constexpr std::string_view separators = "\\/";
+#else
+    constexpr std::string_view separators = "/";
+#endif
+    return rules::applicationTitle(platform_->executablePath(), separators);
+}
+
+void TApplication::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown exception");
+    }
+}
+
+void TApplication::ShowException(std::string_view message)
+{
+    const std::string text = rules::errorBoxText(std::string(message));
+    Platform().releaseMouseCapture();
+    Platform().showError(Title(), text);
+}
+
+void TApplication::Beep()
+{
+    Platform().beep();
+}
+
+char32_t TApplication::DecimalSeparator()
+{
+    return Platform().decimalSeparator();
+}
+
+platform::Platform& TApplication::Platform()
+{
+    if (!platform_) UsePlatform(platform::createPlatform());
+    return *platform_;
+}
+
+void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
+{
+    platform_ = std::move(platform);
+    const resources::Resource icon = resources::find("MAINICON");
+    if (!icon.name.empty()) platform_->setIcon(icon.data);
+    const resources::Resource entry = resources::find("DESKTOPENTRY");
+    if (!entry.name.empty())
+        platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),
+                                   rules::desktopEntryValue(entry.data, "StartupWMClass"));
+}
+
+namespace {
+TApplication theApplication;
+}  // namespace
+
+TApplication* const Application = &theApplication;
+
+}  // namespace gui

@@ -1,0 +1,116 @@
+#pragma once
+
+// Forms, built from their descriptions, and the application object that runs them.
+
+#include "Controls.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace gui {
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    int TextHeight() const { return textHeight_; }
+    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+    bool OldCreateOrder() const { return oldCreateOrder_; }
+    void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
+
+    // The ratio by which the controls and the client area were scaled to fit the screen's font.
+    rules::Ratio ClientScale() const { return clientScale_; }
+
+    // Fills the form from the description of formClass found among the program's resources,
+    // then fits it to the screen. Throws EReadError where the description is refused.
+    void ReadDescription(const ClassInfo& formClass, platform::Platform& platform);
+    // Makes the native window, still hidden, and its controls.
+    void CreateWindowHandle(platform::Platform& platform);
+    platform::NativeForm& NativeForm() const { return *nativeForm_; }
+    void Show(platform::ShowMode mode);
+    void Close();
+
+protected:
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    void FontChanged() override;
+    void nativeClose() override;
+
+private:
+    void ScaleToScreen(platform::Platform& platform);
+
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 0;
+    bool oldCreateOrder_ = false;
+    rules::Ratio clientScale_;
+    platform::NativeForm* nativeForm_ = nullptr;
+};
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    // Runs the start-up hook, where one is installed.
+    void Initialize();
+
+    // Makes a form of class T owned by the application: reference points at it from before its
+    // description is read, and back at nothing if that fails. The first form made becomes the
+    // main form. A form that cannot be built is reported, and the program ends with exit code 1.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        reference = nullptr;
+        BuildForm(T::StaticClass(), [&reference](TApplication* owner) { return reference = new T(owner); },
+                  [&reference] { reference = nullptr; });
+    }
+
+    // Shows the main form and dispatches events until it closes, then frees the forms.
+    void Run();
+    void Terminate();
+    // Frees the owned components, then the connection to the window system.
+    void Shutdown();
+
+    TForm* MainForm() const { return mainForm_; }
+    // Called by a form as it is freed, so that the application holds no dangling main form.
+    void FormDestroyed(TForm* form);
+    std::string Title() const;
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // Runs an event handler; an exception escaping it is shown in the error box, and the program
+    // goes on.
+    void Guard(const std::function<void()>& handler);
+    void ShowException(std::string_view message);
+
+    void Beep();
+    char32_t DecimalSeparator();
+
+    std::function<void()> InitProc;
+
+    // The window system, made on first use unless one was given first (tests give their own).
+    platform::Platform& Platform();
+    void UsePlatform(std::unique_ptr<platform::Platform> platform);
+
+private:
+    void BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
+                   const std::function<void()>& forget);
+
+    std::unique_ptr<platform::Platform> platform_;
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+};
+
+// The one application object, made before the program's code runs.
+extern TApplication* const Application;
+
+}  // namespace gui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace gui {
+
+// Names in form descriptions (classes, properties, identifiers) compare without regard to case.
+inline bool sameText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace gui

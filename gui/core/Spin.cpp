@@ -1,0 +1,101 @@
+#include "Spin.h"
+
+#include "Forms.h"
+#include "Published.h"
+
+namespace gui {
+
+TSpinEdit::TSpinEdit(TComponent* owner) : TCustomEdit(owner)
+{
+    SetText("0");
+}
+
+const ClassInfo& TSpinEdit::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TSpinEdit",
+        .parent = &TCustomEdit::StaticClass(),
+        .create = &published::create<TSpinEdit>,
+        .properties =
+            {
+                published::integer("MinValue", &TSpinEdit::SetMinValue),
+                published::integer("MaxValue", &TSpinEdit::SetMaxValue),
+                published::integer("Value", &TSpinEdit::SetValue),
+                published::integer("Increment", &TSpinEdit::SetIncrement),
+                published::boolean("EditorEnabled", &TSpinEdit::SetEditorEnabled),
+            },
+    };
+    return info;
+}
+
+std::int32_t TSpinEdit::Value() const
+{
+    return rules::readValue(Text(), minValue_);
+}
+
+void TSpinEdit::SetValue(int value)
+{
+    SetText(std::to_string(rules::clampToRange(value, range())));
+}
+
+void TSpinEdit::SetMinValue(int minValue)
+{
+    minValue_ = minValue;
+    ShowRange();
+}
+
+void TSpinEdit::SetMaxValue(int maxValue)
+{
+    maxValue_ = maxValue;
+    ShowRange();
+}
+
+void TSpinEdit::SetIncrement(int increment)
+{
+    increment_ = increment;
+    ShowRange();
+}
+
+void TSpinEdit::ShowRange()
+{
+    if (HandleAllocated()) Native()->setRange(minValue_, maxValue_, increment_);
+}
+
+void TSpinEdit::HandleCreated()
+{
+    ShowRange();
+}
+
+void TSpinEdit::Step(int direction)
+{
+    SetText(rules::steppedText(Text(), increment_, direction, range()));
+}
+
+std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform)
+{
+    return CreateInParent(platform, platform::ControlKind::SpinEdit);
+}
+
+bool TSpinEdit::AcceptsCharacter(char32_t character) const
+{
+    return editorEnabled_ && rules::acceptsTypedCharacter(character, Application->DecimalSeparator());
+}
+
+bool TSpinEdit::nativeKey(platform::Key key)
+{
+    if (key != platform::Key::Up && key != platform::Key::Down) return false;
+    Step(key == platform::Key::Up ? +1 : -1);
+    return true;
+}
+
+void TSpinEdit::nativeStep(int direction)
+{
+    Step(direction);
+}
+
+void TSpinEdit::nativeFocusOut()
+{
+    if (auto clamped = rules::textAfterLeaving(Text(), range())) SetText(std::move(*clamped));
+}
+
+}  // namespace gui

@@ -1,0 +1,54 @@
+#pragma once
+
+// The number field: a text field with up and down arrows that holds a whole number.
+
+#include "StdCtrls.h"
+#include "rules/NumberField.h"
+
+#include <cstdint>
+
+namespace gui {
+
+// Its text is free text: typing is filtered, but nothing is checked until the value is read,
+// stepped, or the focus leaves the field, when a number outside the range is put back into it.
+class TSpinEdit : public TCustomEdit {
+public:
+    explicit TSpinEdit(TComponent* owner);
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    // The text read as a number, or MinValue where it is not one; reading changes nothing.
+    std::int32_t Value() const;
+    void SetValue(int value);
+    int MinValue() const { return minValue_; }
+    void SetMinValue(int minValue);
+    int MaxValue() const { return maxValue_; }
+    void SetMaxValue(int maxValue);
+    int Increment() const { return increment_; }
+    void SetIncrement(int increment);
+    bool EditorEnabled() const { return editorEnabled_; }
+    void SetEditorEnabled(bool editorEnabled) { editorEnabled_ = editorEnabled; }
+
+    void Step(int direction);
+
+protected:
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    bool AcceptsCharacter(char32_t character) const override;
+    bool nativeKey(platform::Key key) override;
+    void nativeStep(int direction) override;
+    void nativeFocusOut() override;
+    int nativeValue() override { return Value(); }
+    void nativeSetValue(int value) override { SetValue(value); }
+    void HandleCreated() override;
+
+private:
+    rules::Range range() const { return {minValue_, maxValue_}; }
+    void ShowRange();
+
+    int minValue_ = 0;
+    int maxValue_ = 100;
+    int increment_ = 1;
+    bool editorEnabled_ = true;
+};
+
+}  // namespace gui

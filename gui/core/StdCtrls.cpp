@@ -1,0 +1,130 @@
+#include "StdCtrls.h"
+
+#include "Forms.h"
+#include "Published.h"
+
+namespace gui {
+
+TLabel::TLabel(TComponent* owner) : TControl(owner)
+{
+    SetColor(clBtnFace);
+}
+
+const ClassInfo& TLabel::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TLabel",
+        .parent = &TControl::StaticClass(),
+        .create = &published::create<TLabel>,
+        .properties =
+            {
+                published::string("Caption", &TLabel::SetCaption),
+                published::component("FocusControl", &TLabel::SetFocusControl, "a control that takes the focus"),
+            },
+    };
+    return info;
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    ShowFocusControl();
+}
+
+void TLabel::FormHandlesCreated()
+{
+    ShowFocusControl();
+}
+
+void TLabel::Notification(TComponent& removed)
+{
+    TControl::Notification(removed);
+    if (&removed == focusControl_) SetFocusControl(nullptr);
+}
+
+void TLabel::ShowFocusControl()
+{
+    if (!HandleAllocated()) return;
+    if (focusControl_ == nullptr) Native()->setFocusControl(nullptr);
+    else if (focusControl_->HandleAllocated()) Native()->setFocusControl(focusControl_->Native());
+}
+
+std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)
+{
+    return CreateInParent(platform, platform::ControlKind::Label);
+}
+
+void TLabel::AdjustSize(platform::Platform& platform)
+{
+    const platform::Size extent = platform.textExtent(ShownFont().Attributes(), Caption());
+    SetBounds({Left(), Top(), extent.width, extent.height});
+}
+
+const ClassInfo& TButton::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TButton",
+        .parent = &TWinControl::StaticClass(),
+        .create = &published::create<TButton>,
+        .properties = {published::string("Caption", &TButton::SetCaption)},
+    };
+    return info;
+}
+
+std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform)
+{
+    return CreateInParent(platform, platform::ControlKind::Button);
+}
+
+bool TButton::nativeKey(platform::Key key)
+{
+    // The native button takes the space bar itself; Enter presses it too, as it has the focus.
+    if (key != platform::Key::Enter) return false;
+    nativeClick();
+    return true;
+}
+
+const ClassInfo& TCustomEdit::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TCustomEdit",
+        .parent = &TWinControl::StaticClass(),
+        .properties =
+            {
+                published::string("Text", &TCustomEdit::SetText),
+                published::boolean("AutoSelect", &TCustomEdit::SetAutoSelect),
+            },
+    };
+    return info;
+}
+
+bool TCustomEdit::nativeCharacter(char32_t character)
+{
+    if (AcceptsCharacter(character)) return true;
+    Application->Beep();
+    return false;
+}
+
+void TCustomEdit::nativeFocusIn(platform::FocusReason reason)
+{
+    if (autoSelect_ && reason != platform::FocusReason::Mouse) Native()->selectAll();
+}
+
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
+
+const ClassInfo& TEdit::StaticClass()
+{
+    static const ClassInfo info{
+        .name = "TEdit",
+        .parent = &TCustomEdit::StaticClass(),
+        .create = &published::create<TEdit>,
+    };
+    return info;
+}
+
+std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
+{
+    return CreateInParent(platform, platform::ControlKind::Edit);
+}
+
+}  // namespace gui

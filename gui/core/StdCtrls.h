@@ -1,0 +1,76 @@
+#pragma once
+
+// The standard controls: a label that sizes itself to its caption, a push button, and a text field.
+
+#include "Controls.h"
+
+namespace gui {
+
+// A label's FocusControl is the control its caption names, as a screen reader tells it.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TComponent* owner);
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
+    void FormHandlesCreated() override;
+    void Notification(TComponent& removed) override;
+
+protected:
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    void AdjustSize(platform::Platform& platform) override;
+
+private:
+    void ShowFocusControl();
+
+    TWinControl* focusControl_ = nullptr;
+};
+
+// Pressed with the mouse, or with Enter or the space bar while it has the focus.
+class TButton : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+protected:
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    bool nativeKey(platform::Key key) override;
+};
+
+// A one-line text field. With AutoSelect it selects its whole text when it takes the focus
+// other than by a mouse press, so that typing replaces it.
+class TCustomEdit : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+
+protected:
+    // Whether a typed character may go in; one that may not is dropped with a beep.
+    virtual bool AcceptsCharacter(char32_t) const { return true; }
+
+    bool nativeCharacter(char32_t character) override;
+    void nativeFocusIn(platform::FocusReason reason) override;
+
+private:
+    bool autoSelect_ = true;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    explicit TEdit(TComponent* owner);
+    static const ClassInfo& StaticClass();
+    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+protected:
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+};
+
+}  // namespace gui

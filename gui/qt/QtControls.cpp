@@ -1,0 +1,364 @@
+#include "QtControls.h"
+
+#include "QtTranslate.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <optional>
+
+namespace gui::qt {
+
+// ---- Widgets -----------------------------------------------------------------------------
+
+FormWidget::FormWidget(platform::ControlEvents& events) : events_(&events)
+{
+    setAutoFillBackground(true);
+}
+
+void FormWidget::setDesignBounds(const platform::Rect& bounds)
+{
+    design_ = bounds;
+    placeFrame();
+}
+
+void FormWidget::setClientScale(rules::Ratio scale)
+{
+    scale_ = scale;
+    placeFrame();
+}
+
+bool FormWidget::takeFirstFocus()
+{
+    return !std::exchange(focusedBefore_, true);
+}
+
+// Left, Top, Width and Height are the outer frame's, while Qt sizes the client area; so the
+// client is sized again whenever the window manager's frame becomes known or changes.
+void FormWidget::placeFrame()
+{
+    if (isMaximized() || isMinimized() || isFullScreen()) return;
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    placedWithFrame_ = frame;
+    const rules::Size frameSize{frame.left() + frame.right(), frame.top() + frame.bottom()};
+    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
+    resize(outer.width - frameSize.width, outer.height - frameSize.height);
+    move(design_.left, design_.top);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event)
+{
+    // The library decides whether the window closes; it ends the program if it is the main one.
+    event->ignore();
+    if (events_ != nullptr) events_->nativeClose();
+}
+
+bool FormWidget::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && windowHandle() != nullptr &&
+        windowHandle()->frameMargins() != placedWithFrame_)
+        placeFrame();
+    return handled;
+}
+
+LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+ButtonWidget::ButtonWidget(QWidget* parent, platform::ControlEvents& events) : QPushButton(parent), events_(&events)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (events_ != nullptr) events_->nativeClick();
+    });
+}
+
+namespace {
+
+std::optional<platform::Key> libraryKey(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Up: return platform::Key::Up;
+    case Qt::Key_Down: return platform::Key::Down;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return platform::Key::Enter;
+    default: return std::nullopt;
+    }
+}
+
+// The characters a key press types. Control with a letter types that letter's control character
+// (Ctrl+V is 22), whatever text the keyboard layout reports; Control with any other key, and
+// Delete, type nothing.
+std::u32string typedCharacters(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Delete) return {};
+    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return {char32_t(event.key() - Qt::Key_A + 1)};
+        return {};
+    }
+    std::u32string characters;
+    for (char32_t character : event.text().toUcs4()) characters += character;
+    return characters;
+}
+
+}  // namespace
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto key = libraryKey(*event); key && events_ != nullptr && events_->nativeKey(*key)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+LineEditWidget::LineEditWidget(FormWidget* form, platform::ControlEvents& events, bool withArrows)
+    : QLineEdit(form), form_(form), events_(&events)
+{
+    if (withArrows) {
+        up_ = makeArrow(Qt::UpArrow, +1);
+        down_ = makeArrow(Qt::DownArrow, -1);
+        // A spin button's value follows its text, however the text changed.
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!QAccessible::isActive() || events_ == nullptr) return;
+            QAccessibleValueChangeEvent event(this, value());
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+}
+
+QToolButton* LineEditWidget::makeArrow(Qt::ArrowType type, int direction)
+{
+    auto* arrow = new QToolButton(this);
+    arrow->setArrowType(type);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setCursor(Qt::ArrowCursor);
+    // Pressed again at each repeat while the arrow is held.
+    arrow->setAutoRepeat(true);
+    connect(arrow, &QToolButton::pressed, this, [this, direction] {
+        if (events_ == nullptr) return;
+        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+        events_->nativeStep(direction);
+    });
+    return arrow;
+}
+
+void LineEditWidget::placeArrows()
+{
+    if (up_ == nullptr) return;
+    const int frame = 2;
+    const int width = std::max(12, height() * 2 / 5);
+    const int inner = height() - 2 * frame;
+    up_->setGeometry(this->width() - frame - width, frame, width, inner / 2);
+    down_->setGeometry(this->width() - frame - width, frame + inner / 2, width, inner - inner / 2);
+    setTextMargins(0, 0, width, 0);
+}
+
+void LineEditWidget::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    placeArrows();
+}
+
+void LineEditWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (events_ != nullptr) {
+        if (const auto key = libraryKey(*event); key && events_->nativeKey(*key)) {
+            event->accept();
+            return;
+        }
+        for (char32_t character : typedCharacters(*event)) {
+            if (!events_->nativeCharacter(character)) {
+                event->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (events_ != nullptr && !event->commitString().isEmpty()) {
+        QString accepted;
+        for (char32_t character : event->commitString().toUcs4())
+            if (events_->nativeCharacter(character)) accepted += QString::fromUcs4(&character, 1);
+        event->setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void LineEditWidget::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    // Qt selects all on Tab of its own accord; whether the field selects is the library's call.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        deselect();
+    const bool entered = reason == Qt::ActiveWindowFocusReason ? form_->takeFirstFocus() : reason != Qt::PopupFocusReason;
+    if (entered && events_ != nullptr) events_->nativeFocusIn(toFocusReason(reason));
+}
+
+void LineEditWidget::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Leaving for another window, or for this field's own menu, is not leaving the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && events_ != nullptr)
+        events_->nativeFocusOut();
+}
+
+// ---- Native controls ---------------------------------------------------------------------
+
+namespace {
+
+// Gives any native control's widget, for the form's tab chain.
+class WidgetHolder {
+public:
+    virtual QWidget* qwidget() const = 0;
+
+protected:
+    ~WidgetHolder() = default;
+};
+
+// What every native control does the same way, over its widget W; Base is NativeControl or
+// NativeForm.
+template <class Base, class W>
+class QtControl : public Base, public WidgetHolder {
+public:
+    explicit QtControl(W* widget, QPalette::ColorRole background) : widget_(widget), background_(background) {}
+    ~QtControl() override
+    {
+        if constexpr (requires { widget_->detach(); }) widget_->detach();
+        delete widget_;
+    }
+
+    W* widget() const { return widget_; }
+    QWidget* qwidget() const override { return widget_; }
+
+    void setBounds(const platform::Rect& bounds) override
+    {
+        widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    }
+    // A form's text is its title.
+    void setText(std::string_view utf8) override
+    {
+        if constexpr (std::is_same_v<W, FormWidget>) widget_->setWindowTitle(toQString(utf8));
+        else widget_->setText(toQString(utf8));
+    }
+    std::string text() const override
+    {
+        if constexpr (std::is_same_v<W, FormWidget>) return toUtf8(widget_->windowTitle());
+        else return toUtf8(widget_->text());
+    }
+    void setFont(const platform::FontSpec& wanted) override
+    {
+        widget_->setFont(toQFont(wanted));
+        QPalette palette = widget_->palette();
+        const QColor color = toQColor(wanted.color);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, color);
+        widget_->setPalette(palette);
+    }
+    void setColor(platform::Color color) override
+    {
+        QPalette palette = widget_->palette();
+        palette.setColor(background_, toQColor(color));
+        widget_->setPalette(palette);
+    }
+    void selectAll() override
+    {
+        if constexpr (std::is_base_of_v<QLineEdit, W>) widget_->selectAll();
+    }
+    void setFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
+    // A label's buddy names it to assistive tools, and gives a mnemonic where a caption has one.
+    void setFocusControl(platform::NativeControl* control) override
+    {
+        if constexpr (std::is_base_of_v<QLabel, W>)
+            widget_->setBuddy(control != nullptr ? dynamic_cast<WidgetHolder&>(*control).qwidget() : nullptr);
+    }
+    void setRange(int min, int max, int increment) override
+    {
+        if constexpr (std::is_same_v<W, LineEditWidget>) widget_->setRange(min, max, increment);
+    }
+
+private:
+    W* widget_;
+    QPalette::ColorRole background_;
+};
+
+class QtForm : public QtControl<platform::NativeForm, FormWidget> {
+public:
+    explicit QtForm(platform::ControlEvents& events)
+        : QtControl(new FormWidget(events), QPalette::Window)
+    {
+    }
+
+    void setBounds(const platform::Rect& bounds) override { widget()->setDesignBounds(bounds); }
+    void setClientScale(int numerator, int denominator) override
+    {
+        widget()->setClientScale({numerator, denominator});
+    }
+    void setTabChain(const std::vector<platform::NativeControl*>& controls) override
+    {
+        chain_.clear();
+        for (platform::NativeControl* control : controls)
+            chain_.push_back(dynamic_cast<WidgetHolder&>(*control).qwidget());
+        for (std::size_t i = 1; i < chain_.size(); ++i) QWidget::setTabOrder(chain_[i - 1], chain_[i]);
+    }
+    void show(platform::ShowMode mode) override
+    {
+        if (!chain_.empty()) chain_.front()->setFocus(Qt::OtherFocusReason);
+        switch (mode) {
+        case platform::ShowMode::Normal: widget()->show(); break;
+        case platform::ShowMode::Maximized: widget()->showMaximized(); break;
+        case platform::ShowMode::Minimized: widget()->showMinimized(); break;
+        }
+    }
+
+private:
+    std::vector<QWidget*> chain_;
+};
+
+using QtLabel = QtControl<platform::NativeControl, LabelWidget>;
+using QtEdit = QtControl<platform::NativeControl, LineEditWidget>;
+
+class QtButton : public QtControl<platform::NativeControl, ButtonWidget> {
+public:
+    using QtControl::QtControl;
+    // A button keeps the style's face whatever the colour asked for.
+    void setColor(platform::Color) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<platform::NativeForm> makeForm(platform::ControlEvents& events)
+{
+    return std::make_unique<QtForm>(events);
+}
+
+std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, platform::NativeForm& parent,
+                                                     platform::ControlEvents& events)
+{
+    FormWidget* form = dynamic_cast<QtForm&>(parent).widget();
+    switch (kind) {
+    case platform::ControlKind::Label: return std::make_unique<QtLabel>(new LabelWidget(form), QPalette::Window);
+    case platform::ControlKind::Button:
+        return std::make_unique<QtButton>(new ButtonWidget(form, events), QPalette::Button);
+    case platform::ControlKind::Edit:
+        return std::make_unique<QtEdit>(new LineEditWidget(form, events, false), QPalette::Base);
+    case platform::ControlKind::SpinEdit:
+        return std::make_unique<QtEdit>(new LineEditWidget(form, events, true), QPalette::Base);
+    }
+    return nullptr;
+}
+
+}  // namespace gui::qt

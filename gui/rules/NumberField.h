@@ -1,0 +1,41 @@
+#pragma once
+
+// How the number field (TSpinEdit) reads, filters, steps and clamps its text. Plain functions,
+// free of any toolkit, so that every backend shares one behaviour.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gui::rules {
+
+// Parses a signed 32-bit whole number: leading spaces (not tabs), at most one sign, then decimal
+// digits within the 32-bit range, or up to eight significant hexadecimal digits after "$", "x"
+// or "0x" (any case), read as a 32-bit pattern. Anything else, trailing characters included,
+// gives nothing.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+// The field's Value: the parsed text, or minValue where the text is not such a number.
+std::int32_t readValue(std::string_view text, std::int32_t minValue);
+
+// Whether a typed character gets into the field: digits, '+', '-', the decimal separator of the
+// user's settings, and control characters other than Enter. The rest is dropped with a beep.
+bool acceptsTypedCharacter(char32_t character, char32_t decimalSeparator);
+
+struct Range {
+    std::int32_t min;
+    std::int32_t max;
+};
+
+std::int32_t clampToRange(std::int32_t value, Range range);
+
+// One step of the arrows or the Up and Down keys: the value read, plus or minus the increment
+// with 32-bit wrap-around, then clamped into the range. Returns the field's new text.
+std::string steppedText(std::string_view text, std::int32_t increment, int direction, Range range);
+
+// What the field shows after the focus leaves it: the nearer bound where the text reads as a
+// number outside the range; nothing where the text stays as it is.
+std::optional<std::string> textAfterLeaving(std::string_view text, Range range);
+
+}  // namespace gui::rules

@@ -1,0 +1,150 @@
+#include "Win32Form.h"
+
+#include <algorithm>
+
+namespace gui::win32 {
+namespace {
+
+constexpr const wchar_t* formClassName = L"DezovoForm";
+
+// Registered once, with the first form.
+ATOM formClass()
+{
+    static const ATOM atom = registerWindowClass(formClassName, &Win32Window::procedure);
+    return atom;
+}
+
+}  // namespace
+
+Win32Form::Win32Form(platform::ControlEvents& events, HICON bigIcon, HICON smallIcon)
+    : NativeWindow(CreateWindowExW(0, MAKEINTATOM(formClass()), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr),
+                   events)
+{
+    if (bigIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    if (smallIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+}
+
+Win32Form* Win32Form::containing(HWND hwnd)
+{
+    HWND root = GetAncestor(hwnd, GA_ROOT);
+    if (root == nullptr || GetClassLongPtrW(root, GCW_ATOM) != formClass()) return nullptr;
+    return static_cast<Win32Form*>(from(root));
+}
+
+void Win32Form::setBounds(const platform::Rect& bounds)
+{
+    design_ = bounds;
+    placeFrame();
+}
+
+void Win32Form::setClientScale(int numerator, int denominator)
+{
+    scale_ = {numerator, denominator};
+    placeFrame();
+}
+
+// Left, Top, Width and Height are the outer frame's; the client area inside it is scaled with the
+// controls, and the frame keeps its size.
+void Win32Form::placeFrame()
+{
+    if (IsIconic(hwnd()) || IsZoomed(hwnd())) return;
+    RECT frame{};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)));
+    const rules::Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
+    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
+    SetWindowPos(hwnd(), nullptr, design_.left, design_.top, outer.width, outer.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::setTabChain(const std::vector<platform::NativeControl*>& controls)
+{
+    chain_.clear();
+    for (platform::NativeControl* control : controls) chain_.push_back(dynamic_cast<Win32Window&>(*control).hwnd());
+}
+
+void Win32Form::show(platform::ShowMode mode)
+{
+    int command = SW_SHOWNORMAL;
+    if (mode == platform::ShowMode::Maximized) command = SW_SHOWMAXIMIZED;
+    if (mode == platform::ShowMode::Minimized) command = SW_SHOWMINNOACTIVE;
+    ShowWindow(hwnd(), command);
+    UpdateWindow(hwnd());
+}
+
+void Win32Form::forget(HWND control)
+{
+    std::erase(chain_, control);
+    if (lastFocused_ == control) lastFocused_ = nullptr;
+}
+
+void Win32Form::moveFocus(int direction)
+{
+    if (chain_.empty()) return;
+    const HWND focus = GetFocus();
+    const auto current =
+        std::find_if(chain_.begin(), chain_.end(), [focus](HWND c) { return c == focus || IsChild(c, focus); });
+    const auto count = static_cast<std::ptrdiff_t>(chain_.size());
+    std::ptrdiff_t next = direction > 0 ? 0 : count - 1;
+    if (current != chain_.end()) next = ((current - chain_.begin()) + direction + count) % count;
+    focusBy(FocusCause::Keyboard, [&] { SetFocus(chain_[static_cast<std::size_t>(next)]); });
+}
+
+// The form itself took the focus from outside (it was activated, or restored): the control that
+// had the focus before takes it back unannounced; the first focus ever goes to the first control
+// in the tab chain, and that counts as entering it.
+void Win32Form::passFocusOn()
+{
+    HWND target = lastFocused_ != nullptr ? lastFocused_ : chain_.empty() ? nullptr : chain_.front();
+    if (target == nullptr) return;
+    const FocusCause cause = std::exchange(focusedBefore_, true) ? FocusCause::Restored : FocusCause::Other;
+    focusBy(cause, [target] { SetFocus(target); });
+}
+
+LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        // The library decides whether the window closes; it ends the program if it is the main one.
+        if (events() != nullptr) events()->nativeClose();
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
+            if (Win32Window* control = from(reinterpret_cast<HWND>(lParam)); control && control->events())
+                control->events()->nativeClick();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+        if (Win32Window* control = from(reinterpret_cast<HWND>(lParam))) {
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, control->textColor());
+            SetBkColor(dc, control->backgroundColor());
+            return reinterpret_cast<LRESULT>(control->backgroundBrush());
+        }
+        break;
+    case WM_CTLCOLORBTN:
+        // What shows around a button's rounded face is the form.
+        return reinterpret_cast<LRESULT>(backgroundBrush());
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(hwnd(), &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
+        return 1;
+    }
+    case WM_SETFOCUS:
+        // A control giving up the focus to its form (as it goes) is not the form being entered.
+        if (!holds(reinterpret_cast<HWND>(wParam))) passFocusOn();
+        return 0;
+    case WM_SIZE:
+        // A form restored while active has no focus yet: Windows gave none to its minimised window.
+        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()))
+            passFocusOn();
+        break;
+    default: break;
+    }
+    return NativeWindow::handle(message, wParam, lParam);
+}
+
+}  // namespace gui::win32

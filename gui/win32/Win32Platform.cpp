@@ -1,0 +1,170 @@
+// The window system on Win32.
+
+#include "Win32Controls.h"
+#include "Win32Form.h"
+#include "Win32Translate.h"
+
+#include <commctrl.h>
+#include <windows.h>
+
+namespace gui::win32 {
+namespace {
+
+// The screen's device context with a font of the library's chosen in it, for measuring text.
+class ScreenFont {
+public:
+    explicit ScreenFont(const platform::FontSpec& wanted)
+        : dc_(GetDC(nullptr)), font_(createFont(wanted)), previous_(SelectObject(dc_, font_))
+    {
+    }
+    ~ScreenFont()
+    {
+        SelectObject(dc_, previous_);
+        DeleteObject(font_);
+        ReleaseDC(nullptr, dc_);
+    }
+    ScreenFont(const ScreenFont&) = delete;
+    ScreenFont& operator=(const ScreenFont&) = delete;
+
+    HDC dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HFONT font_;
+    HGDIOBJ previous_;
+};
+
+HICON loadProgramIcon(int widthMetric, int heightMetric)
+{
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
+}
+
+class Win32Platform : public platform::Platform {
+public:
+    Win32Platform()
+    {
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+    }
+
+    std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
+    {
+        return std::make_unique<Win32Form>(events, bigIcon_, smallIcon_);
+    }
+    std::unique_ptr<platform::NativeControl> createControl(platform::ControlKind kind, platform::NativeForm& parent,
+                                                           platform::ControlEvents& events) override
+    {
+        return makeControl(kind, dynamic_cast<Win32Form&>(parent), events);
+    }
+    // The real density: the manifest declares the program aware of it, so Windows does not stretch.
+    int screenPixelsPerInch() const override
+    {
+        HDC screen = GetDC(nullptr);
+        const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        return pixelsPerInch;
+    }
+    int lineHeight(const platform::FontSpec& font) const override
+    {
+        const ScreenFont screen(font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen.dc(), &metrics);
+        return metrics.tmHeight;
+    }
+    platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
+    {
+        const ScreenFont screen(font);
+        const std::wstring text = toWide(utf8);
+        SIZE extent{};
+        GetTextExtentPoint32W(screen.dc(), text.c_str(), static_cast<int>(text.size()), &extent);
+        if (text.empty()) extent.cy = lineHeight(font);
+        return {extent.cx, extent.cy};
+    }
+    char32_t decimalSeparator() const override
+    {
+        wchar_t separator[4] = {};
+        if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 0) return U'.';
+        return separator[0];
+    }
+    std::string executablePath() const override
+    {
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (length < path.size()) {
+                path.resize(length);
+                return toUtf8(path);
+            }
+            path.resize(path.size() * 2);
+        }
+    }
+    platform::ShowMode startupShowMode() const override
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        GetStartupInfoW(&startup);
+        if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0) return platform::ShowMode::Normal;
+        switch (startup.wShowWindow) {
+        case SW_SHOWMAXIMIZED: return platform::ShowMode::Maximized;
+        // Windows shows a program's first window with the start-up command it was given, whatever the
+        // program asks; so one started minimised and activated (as Wine's "start /min" does) opens
+        // minimised too.
+        case SW_SHOWMINNOACTIVE:
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE: return platform::ShowMode::Minimized;
+        default: return platform::ShowMode::Normal;
+        }
+    }
+    // The picture is linked in as the program's icon resource MAINICON, made from this same XPM
+    // when the program is built (Explorer shows it from there too); Windows gives it at the sizes
+    // that the title bar and the taskbar want.
+    void setIcon(std::string_view) override
+    {
+        bigIcon_ = loadProgramIcon(SM_CXICON, SM_CYICON);
+        smallIcon_ = loadProgramIcon(SM_CXSMICON, SM_CYSMICON);
+    }
+    void beep() override { MessageBeep(MB_OK); }
+    void releaseMouseCapture() override { ReleaseCapture(); }
+    void showError(std::string_view title, std::string_view text) override
+    {
+        MessageBoxW(GetActiveWindow(), toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR);
+    }
+    void run() override
+    {
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (takesTab(message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    void quit() override { PostQuitMessage(0); }
+
+private:
+    // Tab and Shift+Tab move the focus along a form's tab chain, and go no further.
+    static bool takesTab(const MSG& message)
+    {
+        if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+        Win32Form* form = Win32Form::containing(message.hwnd);
+        if (form == nullptr) return false;
+        form->moveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : +1);
+        return true;
+    }
+
+    HICON bigIcon_ = nullptr;
+    HICON smallIcon_ = nullptr;
+};
+
+}  // namespace
+}  // namespace gui::win32
+
+namespace gui::platform {
+
+std::unique_ptr<Platform> createPlatform()
+{
+    return std::make_unique<win32::Win32Platform>();
+}
+
+}  // namespace gui::platform

@@ -1,0 +1,50 @@
+#include "Win32Translate.h"
+
+#include <algorithm>
+
+namespace gui::win32 {
+
+std::wstring toWide(std::string_view utf8)
+{
+    if (utf8.empty()) return {};
+    const int size = static_cast<int>(utf8.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+std::string toUtf8(std::wstring_view wide)
+{
+    if (wide.empty()) return {};
+    const int size = static_cast<int>(wide.size());
+    std::string utf8(
+        static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr)),
+        '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+    return utf8;
+}
+
+COLORREF toColorRef(platform::Color color)
+{
+    // The library's system colours carry Win32's own colour indices.
+    if ((color & platform::SystemColor::flag) != 0)
+        return GetSysColor(static_cast<int>(color & ~platform::SystemColor::flag));
+    return color & 0x00FFFFFF;
+}
+
+HFONT createFont(const platform::FontSpec& wanted)
+{
+    LOGFONTW font{};
+    font.lfHeight = wanted.height;
+    font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
+    font.lfItalic = wanted.italic;
+    font.lfUnderline = wanted.underline;
+    font.lfStrikeOut = wanted.strikeOut;
+    font.lfCharSet = static_cast<BYTE>(wanted.charset);
+    font.lfQuality = DEFAULT_QUALITY;
+    const std::wstring name = toWide(wanted.name);
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1), font.lfFaceName);
+    return CreateFontIndirectW(&font);
+}
+
+}  // namespace gui::win32

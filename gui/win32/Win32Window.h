@@ -1,0 +1,78 @@
+#pragma once
+
+// What every native window of the library does the same way: it owns its HWND, its font and its
+// background brush, finds its way back from the HWND, and takes the messages of that HWND.
+
+#include "Win32Translate.h"
+#include "platform/Platform.h"
+
+#include <windows.h>
+
+namespace gui::win32 {
+
+class Win32Window {
+public:
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    HWND hwnd() const { return hwnd_; }
+    // Nothing once the window is going away.
+    platform::ControlEvents* events() const { return events_; }
+    COLORREF textColor() const { return textColor_; }
+    COLORREF backgroundColor() const { return toColorRef(background_); }
+    HBRUSH backgroundBrush() const { return brush_; }
+
+    static Win32Window* from(HWND hwnd);
+    // The window procedure of the form class and of every subclassed system control.
+    static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    Win32Window(HWND hwnd, platform::ControlEvents& events);
+    virtual ~Win32Window();
+
+    virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // Takes a system control's messages through handle(); those it passes on go to callOriginal.
+    void subclass();
+    LRESULT callOriginal(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void showFont(const platform::FontSpec& wanted);
+    void showBackground(platform::Color color);
+
+private:
+    HWND hwnd_;
+    platform::ControlEvents* events_;
+    WNDPROC original_ = nullptr;
+    HFONT font_ = nullptr;
+    COLORREF textColor_ = 0;
+    platform::Color background_ = platform::SystemColor::window;
+    HBRUSH brush_ = nullptr;
+};
+
+// Registers a window class of this program with the arrow cursor; returns its atom.
+ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure);
+
+// The requests that forms and controls carry out alike; Base is NativeControl or NativeForm.
+template <class Base>
+class NativeWindow : public Base, public Win32Window {
+public:
+    void setBounds(const platform::Rect& bounds) override
+    {
+        MoveWindow(hwnd(), bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
+    }
+    void setText(std::string_view utf8) override { SetWindowTextW(hwnd(), toWide(utf8).c_str()); }
+    std::string text() const override
+    {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
+        return toUtf8(text);
+    }
+    void setFont(const platform::FontSpec& wanted) override { showFont(wanted); }
+    void setColor(platform::Color color) override { showBackground(color); }
+    void selectAll() override {}
+    void setFocus() override { SetFocus(hwnd()); }
+
+protected:
+    using Win32Window::Win32Window;
+};
+
+}  // namespace gui::win32
