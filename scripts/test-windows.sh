@@ -12,6 +12,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 source scripts/windows-env.sh
+source tests/support/wait-for-exit.bash
 bellcount="$root/build-windows/host/bellcount"
 
 give_up() {
@@ -110,6 +111,44 @@ python3 tests/e2e/dezovo_e2e.py --bellcount "$bellcount" \
     "$WINE64" "$exe"
 check "end-to-end test of dezovo.exe under Wine" 0 "$?"
 
+# ---- What assistive technology reads and does, through the accessibility interface -------------
+# One long-lived Wine program keeps Wine's desktop up while dezovo.exe is started again and again.
+"$WINE64" notepad >/dev/null 2>&1 &
+notepad=$!
+probe() { "$WINE64" "$root/build-windows/tests/windows/accessibility_probe.exe" "$@" | tr -d '\r'; }
+startDezovo() {  # startDezovo [ENV=VALUE...]: the program, until its window is there
+    env "$@" "$WINE64" "$exe" >/dev/null 2>&1 &
+    dezovo=$!
+    timeout 30 xdotool search --sync --name '^Dezovo$' >/dev/null 2>&1
+    sleep 1
+}
+stopDezovo() {
+    probe close >/dev/null
+    wait_for_exit 10 "$dezovo" || { kill "$dezovo"; wait "$dezovo"; } 2>/dev/null
+}
+
+startDezovo
+# Each control as "class:name", in z-order; the spin button's role and value.
+check "each control is named after its label, the arrows as the number field" \
+    "Static:n Edit:n msctls_updown32:n Static:n! Edit:n! Button:Licz silnię" \
+    "$(probe read | awk -F' [|] ' '{ sub(/^name=/, "", $2); printf "%s%s:%s", sep, $1, $2; sep = " " }')"
+check "the number field's arrows are a spin button holding the field's value" "role=spin box value=1" \
+    "$(probe read | awk -F' [|] ' '$1 == "msctls_updown32" { print $3 " " $4 }')"
+check "a value set through the interface is kept within 1 to 16" \
+    "set field=16 set field=1 refused field=1 set field=7" \
+    "$(for value in 2147483648 -5 abc 7; do probe set "$value"; done | tr '\n' ' ' | sed 's/ $//')"
+stopDezovo
+
+# A press by the button's default action, with the focus left in the number field, computes from
+# the field as leaving it clamps it.
+clamped=$(python3 -c 'import math; print(f"field=16 result={math.factorial(16)}")')
+for text in 20 21 2147483647; do
+    startDezovo
+    check "the button pressed through the interface with $text in the field computes 16!" "$clamped" \
+        "$(probe press "$text")"
+    stopDezovo
+done
+
 # ---- Started with a show command, as Windows' "start /max" and "start /min" give one ------------
 # The program's window, once there; a minimised window is there unmapped, so not only visible ones.
 waitForWindow() { timeout 30 xdotool search --sync --name '^Dezovo$' 2>/dev/null | head -1; }
@@ -130,5 +169,6 @@ for mode in max min; do
     "$WINESERVER" -p
 done
 
+kill "$notepad" 2>/dev/null
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -111,10 +111,15 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (events() != nullptr) events()->nativeClose();
         return 0;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
+        if (lParam != 0)
             if (Win32Window* control = from(reinterpret_cast<HWND>(lParam)); control && control->events())
-                control->events()->nativeClick();
+                control->commanded(HIWORD(wParam));
         return 0;
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (Win32Window* control = from(header.hwndFrom); control && control->events()) return control->notified(header);
+        return 0;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         if (Win32Window* control = from(reinterpret_cast<HWND>(lParam))) {

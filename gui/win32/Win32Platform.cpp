@@ -4,8 +4,10 @@
 #include "Win32Form.h"
 #include "Win32Translate.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
 
 namespace gui::win32 {
 namespace {
@@ -44,9 +46,17 @@ class Win32Platform : public platform::Platform {
 public:
     Win32Platform()
     {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
         InitCommonControlsEx(&controls);
+        // Assistive technology asks for the number field's arrows through COM.
+        comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     }
+    ~Win32Platform() override
+    {
+        if (comStarted_) CoUninitialize();
+    }
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
     {
@@ -156,6 +166,7 @@ private:
 
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    bool comStarted_ = false;
 };
 
 }  // namespace

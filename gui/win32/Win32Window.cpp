@@ -46,6 +46,11 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return callOriginal(message, wParam, lParam);
 }
 
+void Win32Window::placeAfter(HWND label)
+{
+    SetWindowPos(hwnd_, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void Win32Window::subclass()
 {
     original_ = reinterpret_cast<WNDPROC>(

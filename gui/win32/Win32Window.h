@@ -23,6 +23,13 @@ public:
     HBRUSH backgroundBrush() const { return brush_; }
 
     static Win32Window* from(HWND hwnd);
+
+    // A notification that the window sent its parent form, WM_COMMAND's code or WM_NOTIFY's header.
+    virtual void commanded(WORD /*code*/) {}
+    virtual LRESULT notified(const NMHDR& /*header*/) { return 0; }
+    // Puts the window, and any window that it keeps beside it, right after label in z-order: the
+    // system names a control after the label before it.
+    virtual void placeAfter(HWND label);
     // The window procedure of the form class and of every subclassed system control.
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
