@@ -198,7 +198,10 @@ void TApplication::ShowException(std::string_view message)
 {
     const std::string text = rules::errorBoxText(std::string(message));
     Platform().releaseMouseCapture();
-    Platform().showError(Title(), text);
+    // The box belongs to the main form, whichever window is active.
+    const platform::NativeForm* owner =
+        mainForm_ != nullptr && mainForm_->HandleAllocated() ? &mainForm_->NativeForm() : nullptr;
+    Platform().showError(owner, Title(), text);
 }
 
 void TApplication::Beep()

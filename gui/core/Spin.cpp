@@ -85,6 +85,11 @@ void TSpinEdit::nativeStep(int direction)
     Step(direction);
 }
 
+void TSpinEdit::nativeSetValue(double value)
+{
+    SetValue(rules::clampRealToRange(value, range()));
+}
+
 void TSpinEdit::nativeFocusOut()
 {
     if (auto clamped = rules::textAfterLeaving(Text(), range())) SetText(std::move(*clamped));

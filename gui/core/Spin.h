@@ -37,7 +37,7 @@ protected:
     void nativeStep(int direction) override;
     void nativeFocusOut() override;
     int nativeValue() override { return Value(); }
-    void nativeSetValue(int value) override { SetValue(value); }
+    void nativeSetValue(double value) override;
     void HandleCreated() override;
 
 private:
