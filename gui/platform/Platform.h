@@ -65,10 +65,10 @@ public:
     virtual void nativeStep(int) {}
     // The user asked to close a form; the library decides.
     virtual void nativeClose() {}
-    // A number field's value as the library reads it, and a value that an assistive tool sets;
-    // the library clamps it into the field's range.
+    // A number field's value as the library reads it, and a value that an assistive tool sets,
+    // passed on as the tool gave it; the library clamps it into the field's range.
     virtual int nativeValue() { return 0; }
-    virtual void nativeSetValue(int) {}
+    virtual void nativeSetValue(double) {}
 
 protected:
     ~ControlEvents() = default;
