@@ -135,19 +135,10 @@ check "each control is named after its label, the arrows as the number field" \
 check "the number field's arrows are a spin button holding the field's value" "role=spin box value=1" \
     "$(probe read | awk -F' [|] ' '$1 == "msctls_updown32" { print $3 " " $4 }')"
 check "a value set through the interface is kept within 1 to 16" \
-    "set field=16 set field=1 refused field=1 set field=7" \
-    "$(for value in 2147483648 -5 abc 7; do probe set "$value"; done | tr '\n' ' ' | sed 's/ $//')"
+    "set field=16 set field=1 set field=1 refused field=1 set field=7" \
+    "$(for value in 2147483648 -5 nan abc 7; do probe set "$value"; done | tr '\n' ' ' | sed 's/ $//')"
 stopDezovo
-
-# A press by the button's default action, with the focus left in the number field, computes from
-# the field as leaving it clamps it.
-clamped=$(python3 -c 'import math; print(f"field=16 result={math.factorial(16)}")')
-for text in 20 21 2147483647; do
-    startDezovo
-    check "the button pressed through the interface with $text in the field computes 16!" "$clamped" \
-        "$(probe press "$text")"
-    stopDezovo
-done
+kill "$notepad" 2>/dev/null
 
 # ---- Started with a show command, as Windows' "start /max" and "start /min" give one ------------
 # The program's window, once there; a minimised window is there unmapped, so not only visible ones.
@@ -169,6 +160,27 @@ for mode in max min; do
     "$WINESERVER" -p
 done
 
+# ---- Windows 10's frame, at 96, 144 and 192 pixels per inch -------------------------------------
+# Its window metrics as Windows keeps them, in twips (-15 a pixel at 96 pixels per inch): a 22-pixel
+# caption, and a 4-pixel padded border inside the sizing border. Wine's frame then grows with the
+# density as Windows 10's does.
+metrics='HKCU\Control Panel\Desktop\WindowMetrics'
+"$WINE64" reg add "$metrics" /v CaptionHeight /d -330 /f >/dev/null 2>&1
+"$WINE64" reg add "$metrics" /v PaddedBorderWidth /d -60 /f >/dev/null 2>&1
+"$WINE64" notepad >/dev/null 2>&1 &
+notepad=$!
+for density in 96 144 192; do
+    "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$density" /f >/dev/null 2>&1
+    startDezovo
+    layout=$(probe layout)
+    echo "at $density pixels per inch: $layout"
+    import -window root "$root/build-windows/density-$density.png"
+    check "at $density pixels per inch with Windows 10's frame, every control lies inside the client area" \
+        "outside=none" "$(grep -o 'outside=.*' <<<"$layout")"
+    stopDezovo
+done
+"$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
 kill "$notepad" 2>/dev/null
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

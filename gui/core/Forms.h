@@ -41,9 +41,10 @@ protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void FontChanged() override;
     void nativeClose() override;
+    void nativeDensityChanged(int pixelsPerInch) override;
 
 private:
-    void ScaleToScreen(platform::Platform& platform);
+    void ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch);
 
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;

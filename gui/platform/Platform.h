@@ -65,6 +65,9 @@ public:
     virtual void nativeStep(int) {}
     // The user asked to close a form; the library decides.
     virtual void nativeClose() {}
+    // The density of the screen under a form changed (it moved to another monitor, or the user
+    // chose another scale): the library lays the form out again for the new density.
+    virtual void nativeDensityChanged(int /*pixelsPerInch*/) {}
     // A number field's value as the library reads it, and a value that an assistive tool sets,
     // passed on as the tool gave it; the library clamps it into the field's range.
     virtual int nativeValue() { return 0; }
@@ -94,8 +97,9 @@ public:
 class NativeForm : public NativeControl {
 public:
     // Scales the client area by numerator/denominator within the outer size that setBounds set,
-    // once the window system's frame is known.
-    virtual void setClientScale(int numerator, int denominator) = 0;
+    // once the window system's frame is known: the client area laid out is that outer size less
+    // the frame that the window system draws at the layout's density, designPixelsPerInch.
+    virtual void setClientScale(int numerator, int denominator, int designPixelsPerInch) = 0;
     // The order of Tab and Shift+Tab; the first control takes the focus when the form shows.
     virtual void setTabChain(const std::vector<NativeControl*>& controls) = 0;
     virtual void show(ShowMode mode) = 0;

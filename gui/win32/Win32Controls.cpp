@@ -1,6 +1,7 @@
 #include "Win32Controls.h"
 
 #include "Win32Accessibility.h"
+#include "Win32Density.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cwchar>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -222,15 +222,13 @@ public:
         if (events() == nullptr) return std::nullopt;
         return std::to_wstring(events()->nativeValue());
     }
-    // Any whole number, kept within the 32-bit range before it is made one; the field clamps it.
+    // Any number; the field keeps it within its range.
     bool setAccessibleValue(const std::wstring& value) override
     {
         wchar_t* end = nullptr;
-        const long long number = std::wcstoll(value.c_str(), &end, 10);
+        const double number = std::wcstod(value.c_str(), &end);
         if (events() == nullptr || end == value.c_str() || *end != L'\0') return false;
-        constexpr long long lowest = std::numeric_limits<int>::min();
-        constexpr long long highest = std::numeric_limits<int>::max();
-        events()->nativeSetValue(static_cast<int>(std::clamp(number, lowest, highest)));
+        events()->nativeSetValue(number);
         return true;
     }
 
@@ -267,7 +265,8 @@ public:
     // The field's bounds hold the editor and, at their right, the arrows.
     void setBounds(const platform::Rect& bounds) override
     {
-        const int arrows = std::min(GetSystemMetrics(SM_CXVSCROLL), bounds.width / 2);
+        const int arrows =
+            std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(form().hwnd())), bounds.width / 2);
         Win32Edit::setBounds({bounds.left, bounds.top, bounds.width - arrows, bounds.height});
         MoveWindow(arrows_.hwnd(), bounds.left + bounds.width - arrows, bounds.top, arrows, bounds.height, TRUE);
     }

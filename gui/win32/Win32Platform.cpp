@@ -1,6 +1,7 @@
 // The window system on Win32.
 
 #include "Win32Controls.h"
+#include "Win32Density.h"
 #include "Win32Form.h"
 #include "Win32Translate.h"
 
@@ -68,13 +69,7 @@ public:
         return makeControl(kind, dynamic_cast<Win32Form&>(parent), events);
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
-    int screenPixelsPerInch() const override
-    {
-        HDC screen = GetDC(nullptr);
-        const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        return pixelsPerInch;
-    }
+    int screenPixelsPerInch() const override { return density::ofSystem(); }
     int lineHeight(const platform::FontSpec& font) const override
     {
         const ScreenFont screen(font);

@@ -8,6 +8,8 @@
 //                                action; then prints the number field's text and the result field's
 //   accessibility_probe set VALUE   sets the spin button's value through the interface, then prints
 //                                the number field's text
+//   accessibility_probe layout   the client area's size, and each control that does not lie
+//                                wholly inside it
 //   accessibility_probe close    asks the window to close, as its close button does
 //
 // Controls are found by what the interface names them, as a screen reader's user finds them.
@@ -178,14 +180,37 @@ int set(const std::vector<Control>& all, const std::string& value)
     return 1;
 }
 
+int layout(HWND form)
+{
+    RECT client;
+    GetClientRect(form, &client);
+    std::string outside;
+    for (HWND child = GetWindow(form, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT bounds;
+        GetWindowRect(child, &bounds);
+        MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&bounds), 2);
+        if (bounds.left >= 0 && bounds.top >= 0 && bounds.right <= client.right && bounds.bottom <= client.bottom) continue;
+        wchar_t windowClass[64] = L"";
+        GetClassNameW(child, windowClass, 64);
+        outside += (outside.empty() ? "" : ",") + utf8(windowClass) + "(" + std::to_string(bounds.left) + "," +
+                   std::to_string(bounds.top) + "," + std::to_string(bounds.right) + "," +
+                   std::to_string(bounds.bottom) + ")";
+    }
+    RECT window;
+    GetWindowRect(form, &window);
+    std::printf("window=%ldx%ld client=%ldx%ld outside=%s\n", window.right - window.left, window.bottom - window.top,
+                client.right, client.bottom, outside.empty() ? "none" : outside.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool withArgument = command == "press" || command == "set";
-    if (!(command == "read" || command == "close" || (withArgument && argc > 2))) {
-        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | close");
+    if (!(command == "read" || command == "layout" || command == "close" || (withArgument && argc > 2))) {
+        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | layout | close");
         return 2;
     }
     CoInitialize(nullptr);
@@ -198,6 +223,7 @@ int main(int argc, char** argv)
         PostMessageW(form, WM_CLOSE, 0, 0);
         return 0;
     }
+    if (command == "layout") return layout(form);
     const std::vector<Control> all = controls(form);
     int status = 0;
     if (command == "read")
