@@ -7,19 +7,17 @@ using gui::rules::applicationTitle;
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
 {
     const struct {
-        const char* path;
-        const char* separators;
+        const char* fileName;
         const char* expected;
     } cases[] = {
-        {"/usr/bin/dezovo", "/", "dezovo"},
-        {"/opt/DEZOVO", "/", "Dezovo"},
-        {"/home/ala/Dezovo.bin.old", "/", "Dezovo"},
-        {"/a.b/c/ŁÓDŹ.exe", "/", "Łódź"},
-        {"C:\\Program Files\\DEZOVO.EXE", "\\/", "Dezovo"},
-        {"C:/Tools/mixed\\Calc.Exe", "\\/", "Calc"},
-        {"dezovo", "/", "dezovo"},
-        {"/usr/bin/.hidden", "/", ""},
-        {"/usr/bin/a\\B", "/", "a\\b"},  // a backslash belongs to the name where it is no separator
+        {"dezovo", "dezovo"},
+        {"DEZOVO", "Dezovo"},
+        {"Dezovo.bin.old", "Dezovo"},
+        {"ŁÓDŹ.exe", "Łódź"},
+        {"DEZOVO.EXE", "Dezovo"},
+        {"Calc.Exe", "Calc"},
+        {".hidden", ""},
+        {"a\\B", "a\\b"},  // a backslash in a file name is a character like any other
     };
-    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.path, c.separators), c.expected) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
 }
