@@ -56,10 +56,10 @@ public:
     // The user asked to close a form.
     virtual void nativeClose() {}
     // A number field's value as the library reads it, its range and step, and a value that an
-    // assistive tool sets.
+    // assistive tool sets, passed on as the tool gave it; the library clamps it into the range.
     virtual int nativeValue() { return 0; }
     virtual ValueRange nativeRange() { return {}; }
-    virtual void nativeSetValue(int) {}
+    virtual void nativeSetValue(double) {}
 
 protected:
     ~ControlEvents() = default;
@@ -120,8 +120,8 @@ public:
     virtual void setDesktopEntry(std::string_view /*id*/, std::string_view /*windowClass*/) {}
     virtual void beep() = 0;
     virtual void releaseMouseCapture() = 0;
-    // A modal box with an OK button and the error icon.
-    virtual void showError(std::string_view title, std::string_view text) = 0;
+    // A modal box with an OK button and the error icon, owned by the given form (none: no owner).
+    virtual void showError(const NativeForm* owner, std::string_view title, std::string_view text) = 0;
     // Dispatches native events until quit() is called.
     virtual void run() = 0;
     virtual void quit() = 0;
