@@ -140,6 +140,16 @@ check "a value set through the interface is kept within 1 to 16" \
 stopDezovo
 kill "$notepad" 2>/dev/null
 
+# A press by the button's default action, with the focus left in the number field, computes from
+# the field as leaving it clamps it.
+clamped=$(python3 -c 'import math; print(f"field=16 result={math.factorial(16)}")')
+for text in 20 21 2147483647; do
+    startDezovo
+    check "the button pressed through the interface with $text in the field computes 16!" "$clamped" \
+        "$(probe press "$text")"
+    stopDezovo
+done
+
 # ---- Started with a show command, as Windows' "start /max" and "start /min" give one ------------
 # The program's window, once there; a minimised window is there unmapped, so not only visible ones.
 waitForWindow() { timeout 30 xdotool search --sync --name '^Dezovo$' 2>/dev/null | head -1; }

@@ -31,102 +31,71 @@ std::optional<platform::Key> libraryKey(WPARAM virtualKey)
     }
 }
 
-platform::FocusReason toFocusReason(FocusCause cause)
-{
-    switch (cause) {
-    case FocusCause::Mouse: return platform::FocusReason::Mouse;
-    case FocusCause::Keyboard: return platform::FocusReason::Keyboard;
-    default: return platform::FocusReason::Other;
-    }
-}
-
-// A control on a form.
-class Win32Control : public NativeWindow<platform::NativeControl> {
+class Win32Label : public NativeWindow<platform::NativeControl> {
 public:
-    Win32Control(Win32Form& form, HWND hwnd, platform::ControlEvents& events) : NativeWindow(hwnd, events), form_(form)
-    {
-    }
-    ~Win32Control() override { form_.forget(hwnd()); }
-
-protected:
-    Win32Form& form() const { return form_; }
-
-private:
-    Win32Form& form_;
-};
-
-class Win32Label : public Win32Control {
-public:
-    Win32Label(Win32Form& form, platform::ControlEvents& events)
-        : Win32Control(form, createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX), events)
-    {
-    }
+    explicit Win32Label(Win32Form& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX), nullptr) {}
     void setFocusControl(platform::NativeControl* control) override
     {
         if (control != nullptr) dynamic_cast<Win32Window&>(*control).placeAfter(hwnd());
     }
 };
 
-// A control that takes the focus: it reports how the focus came and went, and its keys.
-class Win32Focusable : public Win32Control {
+// A control that takes the focus: it reports the focus coming, and its keys.
+template <class Base>
+class Win32Focusable : public NativeWindow<Base> {
 public:
-    Win32Focusable(Win32Form& form, HWND hwnd, platform::ControlEvents& events) : Win32Control(form, hwnd, events)
+    Win32Focusable(HWND hwnd, platform::ControlEvents& events) : NativeWindow<Base>(hwnd, &events)
     {
-        subclass();
+        this->subclass();
     }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        platform::ControlEvents* events = this->events();
         switch (message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN: {
             // The focus that a press brings comes by the mouse.
-            LRESULT result = 0;
-            form().focusBy(FocusCause::Mouse, [&] { result = callOriginal(message, wParam, lParam); });
+            const bool outer = std::exchange(pressing_, true);
+            const LRESULT result = this->callOriginal(message, wParam, lParam);
+            pressing_ = outer;
             return result;
         }
         case WM_SETFOCUS: {
-            const LRESULT result = callOriginal(message, wParam, lParam);
-            form().controlFocused(hwnd());
-            if (events() != nullptr && form().focusCause() != FocusCause::Restored)
-                events()->nativeFocusIn(toFocusReason(form().focusCause()));
-            return result;
-        }
-        case WM_KILLFOCUS: {
-            const LRESULT result = callOriginal(message, wParam, lParam);
-            // Only the focus going to another control of the form leaves this one; going to another
-            // window, or to none, does not.
-            if (events() != nullptr && form().holds(reinterpret_cast<HWND>(wParam))) events()->nativeFocusOut();
+            const LRESULT result = this->callOriginal(message, wParam, lParam);
+            if (events != nullptr)
+                events->nativeFocusIn(pressing_ ? platform::FocusReason::Mouse : platform::FocusReason::Other);
             return result;
         }
         case WM_KEYDOWN:
-            if (const auto key = libraryKey(wParam); key && events() != nullptr && events()->nativeKey(*key)) return 0;
+            if (const auto key = libraryKey(wParam); key && events != nullptr && events->nativeKey(*key)) return 0;
             break;
         default: break;
         }
-        return callOriginal(message, wParam, lParam);
+        return this->callOriginal(message, wParam, lParam);
     }
+
+private:
+    bool pressing_ = false;
 };
 
-class Win32Button : public Win32Focusable, public AccessibleSource {
+class Win32Button : public Win32Focusable<platform::NativeControl>, public AccessibleSource {
 public:
     Win32Button(Win32Form& form, platform::ControlEvents& events)
-        : Win32Focusable(form, createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
+        : Win32Focusable(createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
     {
     }
-    long accessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
-    std::optional<std::wstring> defaultAction() const override { return L"Naci\u015bnij"; }
-    // Carried out once the call has returned, as the press of a key or the mouse would be.
-    void doDefaultAction() override { PostMessageW(hwnd(), pressMessage, 0, 0); }
-    // A button keeps the system's face whatever the colour asked for.
-    void setColor(platform::Color) override {}
     // However it was pressed: the mouse, the space bar, or assistive technology's default action.
     void commanded(WORD code) override
     {
         if (code == BN_CLICKED) events()->nativeClick();
     }
+    long accessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
+    std::optional<std::wstring> defaultAction() const override { return L"Naci\u015bnij"; }
+    // Carried out once the call has returned, as the press of a key or the mouse would be.
+    void doDefaultAction() override { PostMessageW(hwnd(), pressMessage, 0, 0); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -146,13 +115,14 @@ private:
 };
 
 // A text field; the number field is one with a pair of arrows inside its right edge.
-class Win32Edit : public Win32Focusable {
+class Win32Edit : public Win32Focusable<platform::NativeEdit> {
 public:
     Win32Edit(Win32Form& form, platform::ControlEvents& events)
-        : Win32Focusable(form, createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
+        : Win32Focusable(createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
     {
     }
     void selectAll() override { SendMessageW(hwnd(), EM_SETSEL, 0, -1); }
+    void setReadOnly(bool readOnly) override { SendMessageW(hwnd(), EM_SETREADONLY, readOnly, 0); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -183,40 +153,36 @@ private:
 // takes instead of the up-down's own position.
 class Win32UpDown : public Win32Window, public AccessibleSource {
 public:
-    struct Field {
-        std::function<void(int)> step;
-        std::function<std::wstring()> name;
-        std::function<void()> takeFocus;
-    };
-
-    Win32UpDown(Win32Form& form, platform::ControlEvents& events, Field field)
-        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK), events),
-          field_(std::move(field))
+    Win32UpDown(Win32Form& form, platform::ControlEvents& events, std::function<std::wstring()> name)
+        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK), &events),
+          name_(std::move(name))
     {
         subclass();
     }
 
-    void setRange(int min, int max, int increment)
+    // Its range, step and position stand for the field's, for whoever reads the up-down.
+    void showValue()
     {
-        SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
+        if (events() == nullptr) return;
+        const platform::ValueRange range = events()->nativeRange();
+        SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range.minimum), static_cast<LPARAM>(range.maximum));
         // One step of the increment each time, however long an arrow is held.
-        UDACCEL step{0, static_cast<UINT>(increment)};
+        UDACCEL step{0, static_cast<UINT>(range.increment)};
         SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+        SendMessageW(hwnd(), UDM_SETPOS32, 0, events()->nativeValue());
     }
-    // The position stands for the field's value, for whoever reads the up-down.
-    void showValue(int value) { SendMessageW(hwnd(), UDM_SETPOS32, 0, value); }
 
     LRESULT notified(const NMHDR& header) override
     {
         if (header.code != UDN_DELTAPOS) return 0;
         const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-        if (change.iDelta != 0) field_.step(change.iDelta > 0 ? +1 : -1);
+        if (change.iDelta != 0) events()->nativeStep(change.iDelta > 0 ? +1 : -1);
         return TRUE;  // the library has set the field; the up-down keeps its position
     }
 
     // To assistive technology, a spin button named as the field is, whose value is the field's.
     long accessibleRole() const override { return ROLE_SYSTEM_SPINBUTTON; }
-    std::optional<std::wstring> accessibleName() const override { return field_.name(); }
+    std::optional<std::wstring> accessibleName() const override { return name_(); }
     std::optional<std::wstring> accessibleValue() const override
     {
         if (events() == nullptr) return std::nullopt;
@@ -235,49 +201,32 @@ public:
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        switch (message) {
-        case WM_GETOBJECT:
+        if (message == WM_GETOBJECT)
             if (const LRESULT answer = answerAccessibleObject(hwnd(), wParam, lParam)) return answer;
-            break;
-        case WM_LBUTTONDOWN:
-            // Pressing an arrow brings the focus to the field, as a press on its text does.
-            field_.takeFocus();
-            break;
-        default: break;
-        }
         return Win32Window::handle(message, wParam, lParam);
     }
 
 private:
-    Field field_;
+    std::function<std::wstring()> name_;
 };
 
 class Win32SpinEdit : public Win32Edit {
 public:
     Win32SpinEdit(Win32Form& form, platform::ControlEvents& events)
-        : Win32Edit(form, events),
-          arrows_(form, events,
-                  {.step = [this](int direction) { step(direction); },
-                   .name = [this] { return labelText(); },
-                   .takeFocus = [this] { takeFocusByMouse(); }})
+        : Win32Edit(form, events), form_(form), arrows_(form, events, [this] { return labelText(); })
     {
     }
     // The field's bounds hold the editor and, at their right, the arrows.
     void setBounds(const platform::Rect& bounds) override
     {
         const int arrows =
-            std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(form().hwnd())), bounds.width / 2);
+            std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(form_.hwnd())), bounds.width / 2);
         Win32Edit::setBounds({bounds.left, bounds.top, bounds.width - arrows, bounds.height});
         MoveWindow(arrows_.hwnd(), bounds.left + bounds.width - arrows, bounds.top, arrows, bounds.height, TRUE);
     }
-    void setRange(int min, int max, int increment) override
-    {
-        arrows_.setRange(min, max, increment);
-        showValue();
-    }
     void commanded(WORD code) override
     {
-        if (code == EN_CHANGE) showValue();
+        if (code == EN_CHANGE) arrows_.showValue();
     }
     // The arrows stay right after the editor, so that nothing comes between the label and either.
     void placeAfter(HWND label) override
@@ -288,19 +237,6 @@ public:
     }
 
 private:
-    void step(int direction)
-    {
-        takeFocusByMouse();
-        if (events() != nullptr) events()->nativeStep(direction);
-    }
-    void takeFocusByMouse()
-    {
-        if (GetFocus() != hwnd()) form().focusBy(FocusCause::Mouse, [this] { SetFocus(hwnd()); });
-    }
-    void showValue()
-    {
-        if (events() != nullptr) arrows_.showValue(events()->nativeValue());
-    }
     std::wstring labelText() const
     {
         if (label_ == nullptr) return {};
@@ -309,22 +245,27 @@ private:
         return text;
     }
 
+    const Win32Form& form_;
     Win32UpDown arrows_;
     HWND label_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, Win32Form& form,
-                                                     platform::ControlEvents& events)
+std::unique_ptr<platform::NativeControl> makeLabel(Win32Form& form)
 {
-    switch (kind) {
-    case platform::ControlKind::Label: return std::make_unique<Win32Label>(form, events);
-    case platform::ControlKind::Button: return std::make_unique<Win32Button>(form, events);
-    case platform::ControlKind::Edit: return std::make_unique<Win32Edit>(form, events);
-    case platform::ControlKind::SpinEdit: return std::make_unique<Win32SpinEdit>(form, events);
-    }
-    return nullptr;
+    return std::make_unique<Win32Label>(form);
+}
+
+std::unique_ptr<platform::NativeControl> makeButton(Win32Form& form, platform::ControlEvents& events)
+{
+    return std::make_unique<Win32Button>(form, events);
+}
+
+std::unique_ptr<platform::NativeEdit> makeEdit(Win32Form& form, platform::ControlEvents& events, bool withArrows)
+{
+    if (withArrows) return std::make_unique<Win32SpinEdit>(form, events);
+    return std::make_unique<Win32Edit>(form, events);
 }
 
 }  // namespace gui::win32
