@@ -4,7 +4,6 @@
 
 #include <oleacc.h>
 
-
 namespace gui::win32 {
 namespace {
 
@@ -50,10 +49,8 @@ public:
     // IAccessible: the source's answers, where it gives them.
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
     {
-        AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (const auto own = isSelf(child) ? source->accessibleName() : std::nullopt) return give(*own, name);
-        return standard_->get_accName(child, name);
+        return textAnswer(
+            child, name, &AccessibleSource::accessibleName, [&] { return standard_->get_accName(child, name); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
@@ -66,10 +63,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
-        AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (const auto own = isSelf(child) ? source->accessibleValue() : std::nullopt) return give(*own, value);
-        return standard_->get_accValue(child, value);
+        return textAnswer(
+            child, value, &AccessibleSource::accessibleValue, [&] { return standard_->get_accValue(child, value); });
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
     {
@@ -80,10 +75,8 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* text) override
     {
-        AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (const auto own = isSelf(child) ? source->defaultAction() : std::nullopt) return give(*own, text);
-        return standard_->get_accDefaultAction(child, text);
+        return textAnswer(child, text, &AccessibleSource::defaultAction,
+            [&] { return standard_->get_accDefaultAction(child, text); });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
@@ -109,7 +102,10 @@ public:
     {
         return standard_->get_accState(child, state);
     }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* text) override { return standard_->get_accHelp(child, text); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* text) override
+    {
+        return standard_->get_accHelp(child, text);
+    }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override
     {
         return standard_->get_accHelpTopic(file, child, topic);
@@ -123,7 +119,10 @@ public:
     {
         return standard_->get_accSelection(children);
     }
-    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return standard_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override
+    {
+        return standard_->accSelect(flags, child);
+    }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
         return standard_->accLocation(left, top, width, height, child);
@@ -142,6 +141,16 @@ private:
     ~SourcedAccessible() { standard_->Release(); }
 
     static bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+    // A text that the source gives of itself, or else the system's.
+    template <class Standard>
+    HRESULT textAnswer(const VARIANT& child, BSTR* answer, std::optional<std::wstring> (AccessibleSource::*own)() const,
+        Standard standard) const
+    {
+        const AccessibleSource* source = this->source();
+        if (source == nullptr) return RPC_E_DISCONNECTED;
+        if (const auto text = isSelf(child) ? (source->*own)() : std::nullopt) return give(*text, answer);
+        return standard();
+    }
     static HRESULT give(const std::wstring& text, BSTR* answer)
     {
         *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
@@ -164,7 +173,8 @@ LRESULT answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+    if (FAILED(CreateStdAccessibleObject(
+            window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
         return 0;
     auto* object = new SourcedAccessible(window, standard);
     const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));

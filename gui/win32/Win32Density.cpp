@@ -31,7 +31,8 @@ int ofWindow(HWND window)
 {
     static auto* const getDpiForWindow = lookUp<GetDpiForWindowFunction>("GetDpiForWindow");
     if (getDpiForWindow != nullptr)
-        if (const UINT pixelsPerInch = getDpiForWindow(window); pixelsPerInch != 0) return static_cast<int>(pixelsPerInch);
+        if (const UINT pixelsPerInch = getDpiForWindow(window); pixelsPerInch != 0)
+            return static_cast<int>(pixelsPerInch);
     return ofSystem();
 }
 
@@ -46,7 +47,8 @@ SIZE frameAt(DWORD style, DWORD extendedStyle, int pixelsPerInch)
     // The system's frame, at its one density, in proportion.
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     const int system = ofSystem();
-    return {MulDiv(frame.right - frame.left, pixelsPerInch, system), MulDiv(frame.bottom - frame.top, pixelsPerInch, system)};
+    return {MulDiv(frame.right - frame.left, pixelsPerInch, system),
+        MulDiv(frame.bottom - frame.top, pixelsPerInch, system)};
 }
 
 int metricAt(int index, int pixelsPerInch)

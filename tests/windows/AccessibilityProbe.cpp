@@ -10,6 +10,10 @@
 //                                the number field's text
 //   accessibility_probe layout   the client area's size, and each control that does not lie
 //                                wholly inside it
+//   accessibility_probe ogonek   whether the last letter of the button's caption, as the screen
+//                                shows it, reaches below the line that its first letter stands on:
+//                                ę does, with its ogonek; no other letter of "Licz silnię" does, nor
+//                                the box of a missing character
 //   accessibility_probe close    asks the window to close, as its close button does
 //
 // Controls are found by what the interface names them, as a screen reader's user finds them.
@@ -18,6 +22,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,11 +32,11 @@ namespace {
 std::string utf8(const std::wstring& wide)
 {
     if (wide.empty()) return {};
-    std::string text(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                                                  nullptr, 0, nullptr, nullptr)),
-                     '\0');
+    std::string text(static_cast<std::size_t>(WideCharToMultiByte(
+                         CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr)),
+        '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(),
-                        static_cast<int>(text.size()), nullptr, nullptr);
+        static_cast<int>(text.size()), nullptr, nullptr);
     return text;
 }
 
@@ -101,10 +106,11 @@ std::vector<Control> controls(HWND form)
         wchar_t windowClass[64] = L"";
         GetClassNameW(child, windowClass, 64);
         IAccessible* accessible = nullptr;
-        const HRESULT hr = AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                      reinterpret_cast<void**>(&accessible));
+        const HRESULT hr = AccessibleObjectFromWindow(
+            child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
         if (hr != S_OK) {
-            std::printf("%s | no accessible object: %08lx\n", utf8(windowClass).c_str(), static_cast<unsigned long>(hr));
+            std::printf(
+                "%s | no accessible object: %08lx\n", utf8(windowClass).c_str(), static_cast<unsigned long>(hr));
             continue;
         }
         found.push_back({child, windowClass, accessible});
@@ -115,7 +121,8 @@ std::vector<Control> controls(HWND form)
 const Control* named(const std::vector<Control>& all, const wchar_t* windowClass, const wchar_t* name)
 {
     for (const Control& control : all)
-        if (_wcsicmp(control.windowClass.c_str(), windowClass) == 0 && nameOf(control.accessible) == name) return &control;
+        if (_wcsicmp(control.windowClass.c_str(), windowClass) == 0 && nameOf(control.accessible) == name)
+            return &control;
     return nullptr;
 }
 
@@ -129,11 +136,11 @@ std::string textOf(const Control* control)
 
 std::wstring wide(const std::string& text)
 {
-    std::wstring result(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(),
-                                                                     static_cast<int>(text.size()), nullptr, 0)),
-                        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                        static_cast<int>(result.size()));
+    std::wstring result(static_cast<std::size_t>(
+                            MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0)),
+        L'\0');
+    MultiByteToWideChar(
+        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), static_cast<int>(result.size()));
     return result;
 }
 
@@ -158,7 +165,8 @@ int press(const std::vector<Control>& all, const std::string& text)
     // The action may be carried out after the call returns: wait until the program has taken it.
     const DWORD_PTR until = GetTickCount64() + 5000;
     std::string result;
-    while ((result = textOf(named(all, L"Edit", L"n!"))).empty() && GetTickCount64() < until) Sleep(50);
+    while ((result = textOf(named(all, L"Edit", L"n!"))).empty() && GetTickCount64() < until)
+        Sleep(50);
     std::printf("field=%s result=%s\n", textOf(field).c_str(), result.c_str());
     return 0;
 }
@@ -189,17 +197,89 @@ int layout(HWND form)
         RECT bounds;
         GetWindowRect(child, &bounds);
         MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&bounds), 2);
-        if (bounds.left >= 0 && bounds.top >= 0 && bounds.right <= client.right && bounds.bottom <= client.bottom) continue;
+        if (bounds.left >= 0 && bounds.top >= 0 && bounds.right <= client.right && bounds.bottom <= client.bottom)
+            continue;
         wchar_t windowClass[64] = L"";
         GetClassNameW(child, windowClass, 64);
         outside += (outside.empty() ? "" : ",") + utf8(windowClass) + "(" + std::to_string(bounds.left) + "," +
-                   std::to_string(bounds.top) + "," + std::to_string(bounds.right) + "," +
-                   std::to_string(bounds.bottom) + ")";
+            std::to_string(bounds.top) + "," + std::to_string(bounds.right) + "," + std::to_string(bounds.bottom) + ")";
     }
     RECT window;
     GetWindowRect(form, &window);
     std::printf("window=%ldx%ld client=%ldx%ld outside=%s\n", window.right - window.left, window.bottom - window.top,
-                client.right, client.bottom, outside.empty() ? "none" : outside.c_str());
+        client.right, client.bottom, outside.empty() ? "none" : outside.c_str());
+    return 0;
+}
+
+// Whether each pixel of the window's area on the screen is ink: darker than half, as text is on a
+// button's face. Rows top down.
+std::vector<std::vector<bool>> inkOf(HWND window)
+{
+    RECT area;
+    GetWindowRect(window, &area);
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<RGBQUAD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    std::vector<std::vector<bool>> ink(
+        static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const RGBQUAD& p =
+                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                p.rgbRed * 299 + p.rgbGreen * 587 + p.rgbBlue * 114 < 128000;
+        }
+    return ink;
+}
+
+int ogonek(const std::vector<Control>& all)
+{
+    const Control* button = named(all, L"Button", L"Licz silni\u0119");
+    if (button == nullptr) {
+        std::puts("no button named Licz silnię");
+        return 1;
+    }
+    std::vector<std::vector<bool>> ink = inkOf(button->hwnd);
+    // Inside the button's edges, which are drawn dark too.
+    const std::size_t edge = 4;
+    if (ink.size() <= 2 * edge || ink[0].size() <= 2 * edge) {
+        std::puts("the button is too small to read");
+        return 1;
+    }
+    // The letters as runs of columns with ink, left to right; each the lowest row it reaches.
+    struct Letter {
+        std::size_t lowest = 0;
+    };
+    std::vector<Letter> letters;
+    bool inLetter = false;
+    for (std::size_t x = edge; x + edge < ink[0].size(); ++x) {
+        std::size_t lowest = 0;
+        bool any = false;
+        for (std::size_t y = edge; y + edge < ink.size(); ++y)
+            if (ink[y][x]) {
+                any = true;
+                lowest = y;
+            }
+        if (any && !inLetter) letters.push_back({});
+        if (any) letters.back().lowest = std::max(letters.back().lowest, lowest);
+        inLetter = any;
+    }
+    if (letters.size() < 2) {
+        std::printf("%zu letters on the button\n", letters.size());
+        return 1;
+    }
+    std::printf("last letter below the line: %s\n", letters.back().lowest > letters.front().lowest + 1 ? "yes" : "no");
     return 0;
 }
 
@@ -209,8 +289,9 @@ int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool withArgument = command == "press" || command == "set";
-    if (!(command == "read" || command == "layout" || command == "close" || (withArgument && argc > 2))) {
-        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | layout | close");
+    const bool alone = command == "read" || command == "layout" || command == "ogonek" || command == "close";
+    if (!(alone || (withArgument && argc > 2))) {
+        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | layout | ogonek | close");
         return 2;
     }
     CoInitialize(nullptr);
@@ -227,12 +308,16 @@ int main(int argc, char** argv)
     const std::vector<Control> all = controls(form);
     int status = 0;
     if (command == "read")
-        for (const Control& control : all) std::puts(describe(control).c_str());
+        for (const Control& control : all)
+            std::puts(describe(control).c_str());
+    else if (command == "ogonek")
+        status = ogonek(all);
     else if (command == "press")
         status = press(all, argv[2]);
     else
         status = set(all, argv[2]);
-    for (const Control& control : all) control.accessible->Release();
+    for (const Control& control : all)
+        control.accessible->Release();
     CoUninitialize();
     return status;
 }

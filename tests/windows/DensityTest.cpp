@@ -62,8 +62,8 @@ RECT frameOf(HWND window)
 
 void changeDensity(int pixelsPerInch, RECT suggested)
 {
-    SendMessageW(formWindow(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
-                 reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(
+        formWindow(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), reinterpret_cast<LPARAM>(&suggested));
 }
 
 class DensityChange : public testing::Test {
@@ -104,8 +104,8 @@ TEST_F(DensityChange, LaysTheWindowOutAgainFromItsDesign)
     EXPECT_GT(bigLabel.lineHeight, label.lineHeight);
     // Windows' rectangle, as it suggested it.
     const RECT frame = frameOf(formWindow());
-    EXPECT_TRUE(EqualRect(&frame, &suggested)) << frame.left << "," << frame.top << "," << frame.right << ","
-                                               << frame.bottom;
+    EXPECT_TRUE(EqualRect(&frame, &suggested))
+        << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
 
     // By way of another density, back to the first: everything as it was, nothing rounded off.
     changeDensity(144, suggested);
