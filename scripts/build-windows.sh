@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-env.sh
 
-install_missing cmake ninja-build python3 googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
+install_missing cmake ninja-build python3 unicode-data googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     wine64 wine xvfb openbox
 
 mkdir -p build-windows

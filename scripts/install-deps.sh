@@ -21,6 +21,7 @@ packages=(
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11  # what a screen reader sees
     qt6-wayland weston                     # Wayland, under a compositor of its own
     locales x11-xserver-utils              # two regional settings; X resources for density
+    unicode-data                           # the character database, for lower case in the title
     clang-14 libclang-rt-14-dev            # the fuzzers, built with libFuzzer
     valgrind                               # the leak check of the real program
 )

@@ -14,21 +14,13 @@
 
 namespace gui {
 
-const ClassInfo& TForm::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TForm",
-        .parent = &TWinControl::StaticClass(),
-        .properties =
-            {
-                published::string("Caption", &TForm::SetCaption),
-                published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
-                published::integer("TextHeight", &TForm::SetTextHeight),
-                published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TForm, TWinControl,
+    .properties = {
+        published::string("Caption", &TForm::SetCaption),
+        published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
+        published::integer("TextHeight", &TForm::SetTextHeight),
+        published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+    })
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
@@ -121,11 +113,7 @@ void TForm::nativeClose()
     Close();
 }
 
-const ClassInfo& TApplication::StaticClass()
-{
-    static const ClassInfo info{.name = "TApplication", .parent = &TComponent::StaticClass()};
-    return info;
-}
+GUI_PUBLISHED_CLASS(TApplication, TComponent)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 
@@ -210,7 +198,10 @@ void TApplication::ShowException(std::string_view message)
 {
     const std::string text = rules::errorBoxText(std::string(message));
     Platform().releaseMouseCapture();
-    Platform().showError(Title(), text);
+    // The box belongs to the main form, whichever window is active.
+    const platform::NativeForm* owner =
+        mainForm_ != nullptr && mainForm_->HandleAllocated() ? &mainForm_->NativeForm() : nullptr;
+    Platform().showError(owner, Title(), text);
 }
 
 void TApplication::Beep()

@@ -65,10 +65,10 @@ public:
     virtual void nativeStep(int) {}
     // The user asked to close a form; the library decides.
     virtual void nativeClose() {}
-    // A number field's value as the library reads it, and a value that an assistive tool sets;
-    // the library clamps it into the field's range.
+    // A number field's value as the library reads it, and a value that an assistive tool sets,
+    // passed on as the tool gave it; the library clamps it into the field's range.
     virtual int nativeValue() { return 0; }
-    virtual void nativeSetValue(int) {}
+    virtual void nativeSetValue(double) {}
 
 protected:
     ~ControlEvents() = default;
@@ -122,8 +122,8 @@ public:
     virtual void setDesktopEntry(std::string_view /*id*/, std::string_view /*windowClass*/) {}
     virtual void beep() = 0;
     virtual void releaseMouseCapture() = 0;
-    // A modal box with an OK button and the error icon.
-    virtual void showError(std::string_view title, std::string_view text) = 0;
+    // A modal box with an OK button and the error icon, owned by the given form (none: no owner).
+    virtual void showError(const NativeForm* owner, std::string_view title, std::string_view text) = 0;
     // Dispatches native events until quit() is called.
     virtual void run() = 0;
     virtual void quit() = 0;

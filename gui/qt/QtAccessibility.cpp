@@ -42,7 +42,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QVariant currentValue() const override { return field()->value(); }
-    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toInt()); }
+    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toDouble()); }
     QVariant maximumValue() const override { return field()->maximum(); }
     QVariant minimumValue() const override { return field()->minimum(); }
     QVariant minimumStepSize() const override { return field()->increment(); }

@@ -67,7 +67,7 @@ public:
     // For assistive tools, which see the number field as a spin button.
     bool hasArrows() const { return up_ != nullptr; }
     int value() const { return events_ != nullptr ? events_->nativeValue() : 0; }
-    void setValue(int value)
+    void setValue(double value)
     {
         if (events_ != nullptr) events_->nativeSetValue(value);
     }

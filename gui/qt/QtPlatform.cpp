@@ -102,7 +102,7 @@ public:
     {
         if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     }
-    void showError(std::string_view title, std::string_view text) override
+    void showError(const platform::NativeForm*, std::string_view title, std::string_view text) override
     {
         QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok);
         const RunningLoop running;

@@ -126,9 +126,10 @@ public:
     }
     void beep() override { MessageBeep(MB_OK); }
     void releaseMouseCapture() override { ReleaseCapture(); }
-    void showError(std::string_view title, std::string_view text) override
+    void showError(const platform::NativeForm* owner, std::string_view title, std::string_view text) override
     {
-        MessageBoxW(GetActiveWindow(), toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR);
+        HWND ownerWindow = owner != nullptr ? dynamic_cast<const Win32Form&>(*owner).hwnd() : nullptr;
+        MessageBoxW(ownerWindow, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR);
     }
     void run() override
     {

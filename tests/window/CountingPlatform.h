@@ -46,7 +46,10 @@ public:
         real_->setDesktopEntry(id, windowClass);
     }
     void releaseMouseCapture() override { real_->releaseMouseCapture(); }
-    void showError(std::string_view title, std::string_view text) override { real_->showError(title, text); }
+    void showError(const gui::platform::NativeForm* owner, std::string_view title, std::string_view text) override
+    {
+        real_->showError(owner, title, text);
+    }
     void run() override { real_->run(); }
     void quit() override { real_->quit(); }
 
