@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cuchar>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace gui::qt {
 namespace {
@@ -76,7 +79,22 @@ public:
         const QFontMetrics metrics(toQFont(font));
         return {metrics.horizontalAdvance(toQString(utf8)), metrics.height()};
     }
-    char32_t decimalSeparator() const override { return QLocale::system().decimalPoint().toUcs4().value(0, U'.'); }
+    // The user's regional settings are the C library's locale, as `locale decimal_point` shows it;
+    // Qt's own locale tables differ from it for some (ar_EG: U+066B, where the C library says '.').
+    char32_t decimalSeparator() const override
+    {
+        const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t{});
+        if (user == locale_t{}) return U'.';  // not installed: the C locale's
+        const locale_t previous = uselocale(user);
+        const char* point = nl_langinfo(RADIXCHAR);
+        const std::size_t bytes = std::strlen(point);
+        char32_t separator = U'.';
+        std::mbstate_t state{};
+        if (char32_t first = 0; bytes > 0 && std::mbrtoc32(&first, point, bytes, &state) <= bytes) separator = first;
+        uselocale(previous);
+        freelocale(user);
+        return separator;
+    }
     std::string executablePath() const override { return toUtf8(QCoreApplication::applicationFilePath()); }
     // Nothing hands a program on Linux a start-up show command.
     platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
