@@ -105,6 +105,12 @@ bool TCustomEdit::nativeCharacter(char32_t character)
     return false;
 }
 
+void TCustomEdit::nativeCharacterRefused(char32_t character)
+{
+    // A control character is a command to the field; one that the field has not is no text lost.
+    if (character >= U' ') Application->Beep();
+}
+
 void TCustomEdit::nativeFocusIn(platform::FocusReason reason)
 {
     if (autoSelect_ && reason != platform::FocusReason::Mouse) Native()->selectAll();

@@ -57,6 +57,7 @@ protected:
     virtual bool AcceptsCharacter(char32_t) const { return true; }
 
     bool nativeCharacter(char32_t character) override;
+    void nativeCharacterRefused(char32_t character) override;
     void nativeFocusIn(platform::FocusReason reason) override;
 
 private:

@@ -56,6 +56,8 @@ public:
     virtual void nativeClick() {}
     // A typed character, before the native control takes it; false drops it.
     virtual bool nativeCharacter(char32_t) { return true; }
+    // A typed character that the library let through and the native control did not take.
+    virtual void nativeCharacterRefused(char32_t) {}
     // A key press before the native control sees it; true when the library handled it.
     virtual bool nativeKey(Key) { return false; }
     virtual void nativeFocusIn(FocusReason) {}
@@ -74,6 +76,7 @@ protected:
     ~ControlEvents() = default;
 };
 
+// Text fields take text of any length, typed, pasted or set.
 class NativeControl {
 public:
     virtual ~NativeControl() = default;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <limits>
 #include <optional>
 
 namespace gui::qt {
@@ -123,6 +124,7 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
 LineEditWidget::LineEditWidget(FormWidget* form, platform::ControlEvents& events, bool withArrows)
     : QLineEdit(form), form_(form), events_(&events)
 {
+    setMaxLength(std::numeric_limits<int>::max());
     if (withArrows) {
         up_ = makeArrow(Qt::UpArrow, +1);
         down_ = makeArrow(Qt::DownArrow, -1);
@@ -170,12 +172,14 @@ void LineEditWidget::resizeEvent(QResizeEvent* event)
 
 void LineEditWidget::keyPressEvent(QKeyEvent* event)
 {
+    std::u32string typed;
     if (events_ != nullptr) {
         if (const auto key = libraryKey(*event); key && events_->nativeKey(*key)) {
             event->accept();
             return;
         }
-        for (char32_t character : typedCharacters(*event)) {
+        typed = typedCharacters(*event);
+        for (char32_t character : typed) {
             if (!events_->nativeCharacter(character)) {
                 event->accept();
                 return;
@@ -183,6 +187,9 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+    // QLineEdit leaves a key press that it did nothing with unaccepted.
+    if (!event->isAccepted() && events_ != nullptr)
+        for (char32_t character : typed) events_->nativeCharacterRefused(character);
 }
 
 void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)

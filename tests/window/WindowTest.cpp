@@ -207,6 +207,9 @@ private slots:
         QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << factorialText(10);
         QTest::newRow("hexadecimal out of range") << "$FF" << "16" << factorialText(16);
         QTest::newRow("a trailing space") << "5 " << "5 " << "1";
+        // Longer than the toolkit's default limit of 32,767 characters, which would cut off the 5.
+        const QString spacesThenFive = QString(40000, ' ') + "5";
+        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << factorialText(5);
     }
     void pastedTextStaysAndIsReadByTheRule()
     {
@@ -217,11 +220,60 @@ private slots:
         typeIntoNumberField("");
         const int before = platform_.beeps();
         QTest::keyClick(numberField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(numberField()->text().size(), pasted.size());
         QCOMPARE(numberField()->text(), pasted);
         QCOMPARE(platform_.beeps(), before);
         clickButton();
         QCOMPARE(numberField()->text(), fieldAfter);
         QCOMPARE(resultField()->text(), result);
+    }
+
+    void aLongTextTakesMoreTypedCharacters_data()
+    {
+        QTest::addColumn<bool>("inNumberField");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the number field") << true << QString(40000, ' ') + "1" << "2";
+        QTest::newRow("the result field") << false << QString(40000, 'a') << "b";
+    }
+    void aLongTextTakesMoreTypedCharacters()
+    {
+        QFETCH(bool, inNumberField);
+        QFETCH(QString, pasted);
+        QFETCH(QString, typed);
+        QLineEdit* field = inNumberField ? numberField() : resultField();
+        field->setFocus(Qt::TabFocusReason);
+        field->clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        const int before = platform_.beeps();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text().size(), pasted.size() + typed.size());
+        QCOMPARE(field->text(), pasted + typed);
+        QCOMPARE(platform_.beeps(), before);
+        if (inNumberField) QCOMPARE(Form1->SpinEdit1->Value(), 12);
+    }
+
+    // What the field lets through and the native field then does not take beeps, if it is text.
+    void aCharacterTheFieldCannotTakeBeeps_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("an unassigned code point") << QString(QChar(0x0378)) << 1;
+        QTest::newRow("a noncharacter") << QString(QChar(0xFFFF)) << 1;
+        // A control character is a command to the field; one that it has not is no text refused.
+        QTest::newRow("escape") << QString(QChar(0x1B)) << 0;
+    }
+    void aCharacterTheFieldCannotTakeBeeps()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, beeps);
+        resultField()->setFocus(Qt::TabFocusReason);
+        resultField()->setText("x");
+        const int before = platform_.beeps();
+        QTest::sendKeyEvent(QTest::Click, resultField(), Qt::Key_unknown, typed, Qt::NoModifier);
+        QCOMPARE(resultField()->text(), QString("x"));
+        QCOMPARE(platform_.beeps() - before, beeps);
     }
 
     void stepsWithKeysAndArrowsWithinTheRange_data()
