@@ -313,8 +313,8 @@ class Program:
         copied = clipboard.copy("ctrl+a", "ctrl+c")
         press("End", "BackSpace")
         if copied is None or not copied.endswith("0"):
-            held = copied if copied is None or len(copied) <= 40 else f"{len(copied)} characters ending {copied[-20:]!r}"
-            raise Failure(f"could not copy the field's text (clipboard: {held!r})")
+            held = repr(copied) if copied is None or len(copied) <= 40 else f"{len(copied)} characters ending {copied[-20:]!r}"
+            raise Failure(f"could not copy the field's text (clipboard: {held})")
         return copied[:-1]
 
 
