@@ -5,6 +5,7 @@
 // requests to the native controls and reports native events back through ControlEvents.
 // Each backend (Qt, Win32) implements these two classes and createPlatform().
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -134,5 +135,13 @@ public:
 
 // Made by the backend that the program links.
 std::unique_ptr<Platform> createPlatform();
+
+// What the library does for any backend.
+// An exception escaped the handling of a native event: the application shows it, and the
+// backend's loop goes on with the next event.
+void reportException(std::exception_ptr exception) noexcept;
+// No window can be shown here, for the reason given in plain words: the library says so and ends
+// the program at once with exit code 1.
+[[noreturn]] void cannotStart(std::string_view reason);
 
 }  // namespace gui::platform
