@@ -3,6 +3,7 @@
 # ends with exit code 1: no abort, no core dump, none of the toolkit's own messages.
 #   cannot-start.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/private-xvfb.bash"
 
 program=$1
 name=$(basename "$program")
@@ -15,15 +16,9 @@ cleanup() {
 trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 
-# A server with a screen of 8 bits per pixel, of this test's own.
-Xvfb -displayfd 3 -screen 0 800x600x8 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-eight_bits=":$(tr -dc 0-9 <"$work/display")"
+# A server with a screen of 8 bits per pixel.
+start_private_xvfb "$work" 800x600x8 || exit 1
+eight_bits=$xvfb_display
 
 # A display number that no server has.
 no_server=1000
