@@ -4,8 +4,8 @@
 
 #include "Factorial.h"
 #include "Unit1.h"
-#include "core/FormReader.h"
-#include "core/Resources.h"
+#include "core/FormParser.h"
+#include "platform/Resources.h"
 #include "rules/NumberField.h"
 
 #include <QByteArray>

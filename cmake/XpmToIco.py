@@ -1,9 +1,19 @@
 #!/usr/bin/env python3
-"""Turns an XPM picture of at most 16 colours (one may be None, transparent) into a Windows
-icon file of one 4-bit image, for the program's icon resource: XpmToIco.py in.xpm out.ico"""
+"""Turns an XPM picture of at most 16 colours (one may be None, transparent) into a Windows icon
+file for the program's icon resource: XpmToIco.py in.xpm out.ico
+
+The picture's own size is kept as drawn, as a 4-bit image. The sizes that Windows asks for
+elsewhere (the title bar, the taskbar, Explorer's views and its high density screens) are made from
+the same picture, each target pixel the average of the source area that it covers, so that a whole
+multiple keeps every pixel a square block and a fraction blends only the pixels that it splits;
+they are 32-bit images with alpha, the largest one compressed as PNG, as Windows reads it."""
 import re
 import struct
 import sys
+import zlib
+
+MADE_SIZES = (16, 24, 48, 256)
+PNG_FROM = 256  # images this large are stored as PNG, which keeps the file small
 
 
 def read_xpm(text):
@@ -28,27 +38,107 @@ def read_xpm(text):
     return width, height, palette, transparent, index_of, pixels
 
 
-def ico_bytes(width, height, palette, transparent, index_of, pixels):
-    # Each row of either bitmap is padded to four bytes; rows go bottom up.
+def mask_rows(width, is_transparent_row):
+    """The AND mask, one bit a pixel, rows padded to four bytes; rows come bottom up."""
     mask_row = ((width + 31) // 32) * 4
+    mask = bytearray()
+    for transparent in is_transparent_row:
+        bits = bytearray(mask_row)
+        for x, clear in enumerate(transparent):
+            if clear:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return mask
+
+
+def bitmap_header(width, height, bits, image_size, colours):
+    # The image's header counts the colour bitmap and the mask together in its height.
+    return struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, bits, 0, image_size, 0, 0, colours, 0)
+
+
+def four_bit_image(width, height, palette, transparent, index_of, pixels):
     colour_row = ((width * 4 + 31) // 32) * 4
-    colours, mask = bytearray(), bytearray()
+    colours = bytearray()
     for row in reversed(pixels):
         nibbles = [0 if p == transparent else index_of[p] for p in row]
         packed = bytearray((nibbles[x] << 4) | (nibbles[x + 1] if x + 1 < width else 0) for x in range(0, width, 2))
         colours += packed.ljust(colour_row, b"\0")
-        bits = bytearray(mask_row)
-        for x, p in enumerate(row):
-            if p == transparent:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
+    mask = mask_rows(width, ([p == transparent for p in row] for row in reversed(pixels)))
     table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette).ljust(16 * 4, b"\0")
-    # The image's header counts the colour bitmap and the mask together in its height.
-    header = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 4, 0, len(colours) + len(mask), 0, 0, 16, 0)
-    image = header + table + colours + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", width % 256, height % 256, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + entry + image
+    return bitmap_header(width, height, 4, len(colours) + len(mask), 16) + table + colours + mask
+
+
+def resampled(width, height, palette, transparent, index_of, pixels, size):
+    """The picture at size x size as rows of (r, g, b, a), top down: each target pixel averages the
+    source area it covers, colours weighted by their opacity."""
+    rgba = [[(0, 0, 0, 0) if p == transparent else (*palette[index_of[p]], 255) for p in row] for row in pixels]
+
+    def spans(source, target, i):
+        # The source pixels that target pixel i covers, with the length of each overlap, exactly:
+        # in units of 1/target of a source pixel.
+        start, end = i * source, (i + 1) * source
+        return [(s, min(end, (s + 1) * target) - max(start, s * target))
+                for s in range(start // target, (end - 1) // target + 1)]
+
+    image = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            total = [0, 0, 0, 0]
+            for sy, wy in spans(height, size, y):
+                for sx, wx in spans(width, size, x):
+                    r, g, b, a = rgba[sy][sx]
+                    weight = wx * wy
+                    total[0] += r * a * weight
+                    total[1] += g * a * weight
+                    total[2] += b * a * weight
+                    total[3] += a * weight
+            area = width * height
+            alpha = total[3]
+            colour = tuple((c + alpha // 2) // alpha if alpha else 0 for c in total[:3])
+            row.append((*colour, (alpha + area // 2) // area))
+        image.append(row)
+    return image
+
+
+def rgba_bitmap(image):
+    size = len(image)
+    colours = bytearray()
+    for row in reversed(image):
+        for r, g, b, a in row:
+            colours += bytes((b, g, r, a))
+    mask = mask_rows(size, ([a == 0 for *_, a in row] for row in reversed(image)))
+    return bitmap_header(size, size, 32, len(colours) + len(mask), 0) + colours + mask
+
+
+def rgba_png(image):
+    size = len(image)
+    raw = b"".join(b"\0" + bytes(v for pixel in row for v in pixel) for row in image)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def ico_bytes(picture):
+    width, height = picture[0], picture[1]
+    images = [(width, 16, 4, four_bit_image(*picture))]
+    for size in MADE_SIZES:
+        if size == width and size == height:
+            continue
+        image = resampled(*picture, size)
+        images.append((size, 0, 32, rgba_png(image) if size >= PNG_FROM else rgba_bitmap(image)))
+    images.sort()
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries, data = b"", b""
+    for size, colours, bits, image in images:
+        entries += struct.pack("<BBBBHHII", size % 256, size % 256, colours, 0, 1, bits, len(image), offset)
+        offset += len(image)
+        data += image
+    return directory + entries + data
 
 
 def main():
@@ -56,7 +146,7 @@ def main():
     with open(source, encoding="utf-8") as xpm:
         picture = read_xpm(xpm.read())
     with open(target, "wb") as ico:
-        ico.write(ico_bytes(*picture))
+        ico.write(ico_bytes(picture))
 
 
 if __name__ == "__main__":

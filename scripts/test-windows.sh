@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program and runs its tests under Wine, with a fresh Wine prefix, on a private X
 # display with a window manager (tests/support/with-display.sh): the unit tests, cross-built; the
+# program's file as Windows reads it (its header, version resource, icon and manifest); the
 # end-to-end test (tests/e2e/dezovo_e2e.py), the same one that the Linux program passes, driving
 # dezovo.exe as a person would; and starting dezovo.exe maximised and minimised. Ends with the line
 # "N passed, N failed", counting tests, and exits non-zero if any failed.
@@ -63,8 +64,43 @@ unitTotal=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\2/' <<<"$summ
 passed=$((passed + unitTotal - unitFailed))
 failed=$((failed + unitFailed))
 
-# ---- The program, end to end -----------------------------------------------------------------------
+# ---- The program's file, as the loader, Explorer and Task Manager read it ---------------------
 exe="$root/build-windows/ui/dezovo.exe"
+resources() { python3 tests/windows/exe_resources.py "$exe" "$@"; }
+header=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '
+    $1 == "Subsystem" { subsystem = $2 + 0 }
+    $1 == "MajorSubsystemVersion" { major = $2 } $1 == "MinorSubsystemVersion" { minor = $2 }
+    END { print "subsystem " subsystem ", version " major "." minor }')
+check "dezovo.exe is a Windows program (no console) for Windows 7 on" "subsystem 2, version 6.1" "$header"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+fixedVersion=$(IFS=.; parts=($version 0 0 0 0); echo "${parts[*]:0:4}")
+check "the version resource names the program and its version" \
+    "FileDescription=Dezovo ProductName=Dezovo FileVersion=$version ProductVersion=$version OriginalFilename=dezovo.exe fixed=$fixedVersion" \
+    "$(resources version | awk -F= '
+        { value[$1] = substr($0, length($1) + 2) }
+        END { printf "FileDescription=%s ProductName=%s FileVersion=%s ProductVersion=%s OriginalFilename=%s fixed=%s",
+              value["FileDescription"], value["ProductName"], value["FileVersion"], value["ProductVersion"],
+              value["OriginalFilename"], value["(fixed file version)"] }')"
+check "the icon has the sizes Windows asks for, 32 x 32 in 16 colours" \
+    "16x16x32 24x24x32 32x32x4 48x48x32 256x256x32" "$(resources icon MAINICON)"
+check "the icon's 32 x 32 and 256 x 256 images are the picture as drawn" \
+    "32x32x4: same 256x256x32: same" "$(resources picture MAINICON ui/MAINICON.xpm | tr '\n' ' ' | sed 's/ $//')"
+check "the manifest lists Windows 7 to 11, asks for no more rights and for each monitor's density" \
+    "Windows 7 8 8.1 10/11; asInvoker; dpiAwareness PerMonitorV2, system; dpiAware true" \
+    "$(resources manifest | python3 -c '
+import sys, xml.etree.ElementTree as tree
+names = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "8",
+         "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "8.1", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "10/11"}
+elements = list(tree.fromstring(sys.stdin.read()).iter())
+def named(tag): return [e for e in elements if e.tag.split("}")[-1] == tag]
+systems = " ".join(names.get(e.get("Id"), e.get("Id")) for e in named("supportedOS"))
+level = " ".join(e.get("level") for e in named("requestedExecutionLevel"))
+awareness = " ".join(e.text for e in named("dpiAwareness"))
+aware = " ".join(e.text for e in named("dpiAware"))
+print(f"Windows {systems}; {level}; dpiAwareness {awareness}; dpiAware {aware}")')"
+
+# ---- The program, end to end -----------------------------------------------------------------------
 # The prefix lets Wine, not the window manager, draw the frame (prepare_wine_prefix), inside the X
 # window, where no X property tells its widths; the test is given them. Wine's classic frame around
 # a sizable window: a 4-pixel sizing border on each side, and under the top one a 19-pixel caption.

@@ -5,25 +5,17 @@
 
 namespace gui {
 
-const ClassInfo& TControl::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TControl",
-        .parent = &TComponent::StaticClass(),
-        .properties =
-            {
-                published::integer("Left", &TControl::SetLeft),
-                published::integer("Top", &TControl::SetTop),
-                published::integer("Width", &TControl::SetWidth),
-                published::integer("Height", &TControl::SetHeight),
-                published::color("Color", &TControl::SetColor),
-                published::object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font)),
-                published::boolean("ParentFont", &TControl::SetParentFont),
-                published::event("OnClick", &TControl::SetOnClick),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TControl, TComponent,
+    .properties = {
+        published::integer("Left", &TControl::SetLeft),
+        published::integer("Top", &TControl::SetTop),
+        published::integer("Width", &TControl::SetWidth),
+        published::integer("Height", &TControl::SetHeight),
+        published::color("Color", &TControl::SetColor),
+        published::object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font)),
+        published::boolean("ParentFont", &TControl::SetParentFont),
+        published::event("OnClick", &TControl::SetOnClick)
+    })
 
 TControl::TControl(TComponent* owner) : TComponent(owner)
 {
@@ -75,7 +67,7 @@ void TControl::SetText(std::string text)
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    if (native_) native_->setColor(color_);
+    if (native_ && ShowsColor()) native_->setColor(color_);
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -112,17 +104,16 @@ void TControl::CreateHandle(platform::Platform& platform)
 {
     native_ = CreateNative(platform);
     native_->setFont(ShownFont().Attributes());
-    native_->setColor(color_);
+    if (ShowsColor()) native_->setColor(color_);
     native_->setText(text_);
     HandleCreated();
     AdjustSize(platform);
     native_->setBounds(bounds_);
 }
 
-std::unique_ptr<platform::NativeControl> TControl::CreateInParent(platform::Platform& platform,
-                                                                 platform::ControlKind kind)
+platform::NativeForm& TControl::ParentNative() const
 {
-    return platform.createControl(kind, dynamic_cast<TForm&>(*parent_).NativeForm(), *this);
+    return dynamic_cast<TForm&>(*parent_).NativeForm();
 }
 
 void TControl::nativeClick()
@@ -130,19 +121,27 @@ void TControl::nativeClick()
     Application->Guard([this] { Click(); });
 }
 
-const ClassInfo& TWinControl::StaticClass()
+GUI_PUBLISHED_CLASS(TWinControl, TControl,
+    .properties = {published::integer("TabOrder", &TWinControl::SetTabOrder)})
+
+TWinControl::~TWinControl()
 {
-    static const ClassInfo info{
-        .name = "TWinControl",
-        .parent = &TControl::StaticClass(),
-        .properties = {published::integer("TabOrder", &TWinControl::SetTabOrder)},
-    };
-    return info;
+    if (TForm* form = ParentForm()) form->ControlGone(*this);
+}
+
+TForm* TWinControl::ParentForm() const
+{
+    return dynamic_cast<TForm*>(Parent());
 }
 
 void TWinControl::SetFocus()
 {
-    if (Native() != nullptr) Native()->setFocus();
+    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Other);
+}
+
+void TWinControl::nativeFocusIn(platform::FocusReason reason)
+{
+    if (TForm* form = ParentForm()) form->FocusArrived(*this, reason);
 }
 
 }  // namespace gui

@@ -10,23 +10,15 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TCustomEdit(owner)
     SetText("0");
 }
 
-const ClassInfo& TSpinEdit::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TSpinEdit",
-        .parent = &TCustomEdit::StaticClass(),
-        .create = &published::create<TSpinEdit>,
-        .properties =
-            {
-                published::integer("MinValue", &TSpinEdit::SetMinValue),
-                published::integer("MaxValue", &TSpinEdit::SetMaxValue),
-                published::integer("Value", &TSpinEdit::SetValue),
-                published::integer("Increment", &TSpinEdit::SetIncrement),
-                published::boolean("EditorEnabled", &TSpinEdit::SetEditorEnabled),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TSpinEdit, TCustomEdit,
+    .create = &published::create<TSpinEdit>,
+    .properties = {
+        published::integer("MinValue", &TSpinEdit::SetMinValue),
+        published::integer("MaxValue", &TSpinEdit::SetMaxValue),
+        published::integer("Value", &TSpinEdit::SetValue),
+        published::integer("Increment", &TSpinEdit::SetIncrement),
+        published::boolean("EditorEnabled", &TSpinEdit::SetEditorEnabled)
+    })
 
 std::int32_t TSpinEdit::Value() const
 {
@@ -38,32 +30,15 @@ void TSpinEdit::SetValue(int value)
     SetText(std::to_string(rules::clampToRange(value, range())));
 }
 
-void TSpinEdit::SetMinValue(int minValue)
+void TSpinEdit::SetEditorEnabled(bool editorEnabled)
 {
-    minValue_ = minValue;
-    ShowRange();
-}
-
-void TSpinEdit::SetMaxValue(int maxValue)
-{
-    maxValue_ = maxValue;
-    ShowRange();
-}
-
-void TSpinEdit::SetIncrement(int increment)
-{
-    increment_ = increment;
-    ShowRange();
-}
-
-void TSpinEdit::ShowRange()
-{
-    if (HandleAllocated()) Native()->setRange(minValue_, maxValue_, increment_);
+    editorEnabled_ = editorEnabled;
+    if (HandleAllocated()) Editor().setReadOnly(!editorEnabled_);
 }
 
 void TSpinEdit::HandleCreated()
 {
-    ShowRange();
+    Editor().setReadOnly(!editorEnabled_);
 }
 
 void TSpinEdit::Step(int direction)
@@ -73,7 +48,7 @@ void TSpinEdit::Step(int direction)
 
 std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::SpinEdit);
+    return CreateEdit(platform, true);
 }
 
 bool TSpinEdit::AcceptsCharacter(char32_t character) const
@@ -88,12 +63,20 @@ bool TSpinEdit::nativeKey(platform::Key key)
     return true;
 }
 
+// Pressing an arrow brings the focus to the field, as a press on its text does.
 void TSpinEdit::nativeStep(int direction)
 {
+    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Mouse);
     Step(direction);
 }
 
-void TSpinEdit::nativeFocusOut()
+void TSpinEdit::nativeSetValue(double value)
+{
+    SetValue(rules::clampRealToRange(value, range()));
+}
+
+// Leaving for another control of the window; leaving for another window is no leaving.
+void TSpinEdit::DoExit()
 {
     if (auto clamped = rules::textAfterLeaving(Text(), range())) SetText(std::move(*clamped));
 }

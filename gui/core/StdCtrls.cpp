@@ -10,20 +10,12 @@ TLabel::TLabel(TComponent* owner) : TControl(owner)
     SetColor(clBtnFace);
 }
 
-const ClassInfo& TLabel::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TLabel",
-        .parent = &TControl::StaticClass(),
-        .create = &published::create<TLabel>,
-        .properties =
-            {
-                published::string("Caption", &TLabel::SetCaption),
-                published::component("FocusControl", &TLabel::SetFocusControl, "a control that takes the focus"),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TLabel, TControl,
+    .create = &published::create<TLabel>,
+    .properties = {
+        published::string("Caption", &TLabel::SetCaption),
+        published::component("FocusControl", &TLabel::SetFocusControl, "a control that takes the focus")
+    })
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
@@ -51,7 +43,7 @@ void TLabel::ShowFocusControl()
 
 std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::Label);
+    return platform.createLabel(ParentNative());
 }
 
 void TLabel::AdjustSize(platform::Platform& platform)
@@ -60,20 +52,19 @@ void TLabel::AdjustSize(platform::Platform& platform)
     SetBounds({Left(), Top(), extent.width, extent.height});
 }
 
-const ClassInfo& TButton::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TButton",
-        .parent = &TWinControl::StaticClass(),
-        .create = &published::create<TButton>,
-        .properties = {published::string("Caption", &TButton::SetCaption)},
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TButton, TWinControl,
+    .create = &published::create<TButton>,
+    .properties = {published::string("Caption", &TButton::SetCaption)})
 
 std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::Button);
+    return platform.createButton(ParentNative(), *this);
+}
+
+void TButton::Click()
+{
+    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Mouse);
+    TWinControl::Click();
 }
 
 bool TButton::nativeKey(platform::Key key)
@@ -84,19 +75,11 @@ bool TButton::nativeKey(platform::Key key)
     return true;
 }
 
-const ClassInfo& TCustomEdit::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TCustomEdit",
-        .parent = &TWinControl::StaticClass(),
-        .properties =
-            {
-                published::string("Text", &TCustomEdit::SetText),
-                published::boolean("AutoSelect", &TCustomEdit::SetAutoSelect),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TCustomEdit, TWinControl,
+    .properties = {
+        published::string("Text", &TCustomEdit::SetText),
+        published::boolean("AutoSelect", &TCustomEdit::SetAutoSelect)
+    })
 
 bool TCustomEdit::nativeCharacter(char32_t character)
 {
@@ -111,26 +94,24 @@ void TCustomEdit::nativeCharacterRefused(char32_t character)
     if (character >= U' ') Application->Beep();
 }
 
-void TCustomEdit::nativeFocusIn(platform::FocusReason reason)
+std::unique_ptr<platform::NativeControl> TCustomEdit::CreateEdit(platform::Platform& platform, bool arrows)
 {
-    if (autoSelect_ && reason != platform::FocusReason::Mouse) Native()->selectAll();
+    return platform.createEdit(ParentNative(), *this, arrows);
+}
+
+void TCustomEdit::DoEnter(platform::FocusReason reason)
+{
+    if (autoSelect_ && reason != platform::FocusReason::Mouse && HandleAllocated()) Editor().selectAll();
 }
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
 
-const ClassInfo& TEdit::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TEdit",
-        .parent = &TCustomEdit::StaticClass(),
-        .create = &published::create<TEdit>,
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
+    .create = &published::create<TEdit>)
 
 std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::Edit);
+    return CreateEdit(platform, false);
 }
 
 }  // namespace gui

@@ -11,7 +11,6 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
@@ -34,10 +33,14 @@ class TButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
+
+    // Whatever pressed it, the focus comes to the button first, as a mouse press brings it: the
+    // control that had it is left (a number field clamped) before the handler runs.
+    void Click() override;
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    bool ShowsColor() const override { return false; }
     bool nativeKey(platform::Key key) override;
 };
 
@@ -47,7 +50,6 @@ class TCustomEdit : public TWinControl {
 public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
@@ -55,10 +57,12 @@ public:
 protected:
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
+    std::unique_ptr<platform::NativeControl> CreateEdit(platform::Platform& platform, bool arrows);
+    platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
 
     bool nativeCharacter(char32_t character) override;
     void nativeCharacterRefused(char32_t character) override;
-    void nativeFocusIn(platform::FocusReason reason) override;
+    void DoEnter(platform::FocusReason reason) override;
 
 private:
     bool autoSelect_ = true;
@@ -68,7 +72,6 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* owner);
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;

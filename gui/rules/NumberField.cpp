@@ -1,5 +1,7 @@
 #include "NumberField.h"
 
+#include <cmath>
+
 namespace gui::rules {
 namespace {
 
@@ -75,6 +77,13 @@ std::int32_t clampToRange(std::int32_t value, Range range)
     if (value < range.min) return range.min;
     if (value > range.max) return range.max;
     return value;
+}
+
+std::int32_t clampRealToRange(double value, Range range)
+{
+    if (std::isnan(value) || value <= range.min) return range.min;
+    if (value >= range.max) return range.max;
+    return static_cast<std::int32_t>(std::lround(value));
 }
 
 std::string steppedText(std::string_view text, std::int32_t increment, int direction, Range range)

@@ -30,6 +30,11 @@ struct Range {
 
 std::int32_t clampToRange(std::int32_t value, Range range);
 
+// A value that an assistive tool sets, which comes as a double: clamped to the nearer bound
+// before it becomes a whole number, so that nothing wraps; inside the range the nearest whole
+// number, a half away from zero. NaN is no number, and reads as the minimum.
+std::int32_t clampRealToRange(double value, Range range);
+
 // One step of the arrows or the Up and Down keys: the value read, plus or minus the increment
 // with 32-bit wrap-around, then clamped into the range. Returns the field's new text.
 std::string steppedText(std::string_view text, std::int32_t increment, int direction, Range range);

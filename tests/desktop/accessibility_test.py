@@ -97,11 +97,15 @@ class WindowAsAScreenReaderFindsIt(unittest.TestCase):
         # The field has the focus with its text selected, so typing replaces it.
         subprocess.run(["xdotool", "type", "--delay", "20", "12"], check=True)
         wait_for(lambda: True if value.currentValue == 12 else None)
-        # Set from outside, the value is clamped into the range as the field does it.
-        value.currentValue = 20
-        wait_for(lambda: True if value.currentValue == 16 else None)
-        value.currentValue = 5
-        wait_for(lambda: True if value.currentValue == 5 else None)
+        # Set from outside, the value is clamped to the nearer bound before it becomes a whole
+        # number: beyond 32 bits nothing wraps around, and NaN reads as the minimum.
+        for given, expected in ((20, 16), (5, 5), (2147483648, 16), (4294967297, 16), (-1e300, 1),
+                                (7.6, 8), (1e300, 16), (float("nan"), 1), (float("-inf"), 1), (12, 12)):
+            value.currentValue = given
+            try:
+                wait_for(lambda: True if value.currentValue == expected else None, seconds=3)
+            except AssertionError:
+                self.fail("set to %r, the value reads %r, not %r" % (given, value.currentValue, expected))
 
     def test_05_pressing_the_button_shows_the_result_in_the_field_named_n_factorial(self):
         spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")

@@ -102,3 +102,23 @@ TEST(NumberField, PutsANumberOutsideTheRangeBackOnLeaving)
     };
     for (const auto& c : cases) EXPECT_EQ(textAfterLeaving(c.text, oneToSixteen), c.expected) << '"' << c.text << '"';
 }
+
+TEST(NumberField, ClampsAValueSetFromOutsideBeforeItBecomesAWholeNumber)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        std::int32_t expected;
+    } cases[] = {
+        {5, 5}, {1, 1}, {16, 16}, {20, 16}, {0, 1}, {-3, 1},
+        // Beyond 32 bits: nothing wraps around.
+        {2147483648.0, 16}, {4294967297.0, 16}, {-2147483649.0, 1}, {1e300, 16}, {-1e300, 1},
+        {infinity, 16}, {-infinity, 1}, {std::numeric_limits<double>::quiet_NaN(), 1},
+        // Inside the range, the nearest whole number; outside, the bound.
+        {5.4, 5}, {5.5, 6}, {5.6, 6}, {15.9, 16}, {16.4, 16}, {16.6, 16}, {0.6, 1}, {-0.5, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(clampRealToRange(c.value, oneToSixteen), c.expected) << c.value;
+    // A range of negative numbers, where a half rounds away from zero.
+    EXPECT_EQ(clampRealToRange(-5.5, {-10, -1}), -6);
+    EXPECT_EQ(clampRealToRange(std::numeric_limits<double>::quiet_NaN(), {-10, -1}), -10);
+}
