@@ -137,7 +137,6 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 LineEditWidget::LineEditWidget(QWidget* parent, platform::ControlEvents& events, bool withArrows)
     : QLineEdit(parent), events_(&events)
 {
-    setMaxLength(std::numeric_limits<int>::max());
     if (withArrows) {
         up_ = makeArrow(Qt::UpArrow, +1);
         down_ = makeArrow(Qt::DownArrow, -1);
@@ -148,6 +147,9 @@ LineEditWidget::LineEditWidget(QWidget* parent, platform::ControlEvents& events,
             QAccessible::updateAccessibility(&event);
         });
     }
+    // Once the arrows are there: the change is told to assistive tools, which then ask for the
+    // field's accessible kind, a spin button by its arrows.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QToolButton* LineEditWidget::makeArrow(Qt::ArrowType type, int direction)
