@@ -9,7 +9,8 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build-package"
 dist="$repo/dist"
 
-bash "$repo/scripts/install-deps.sh" build-essential cmake ninja-build qt6-base-dev dpkg-dev file
+bash "$repo/scripts/install-deps.sh" --to-build
+bash "$repo/scripts/install-deps.sh" dpkg-dev file  # dpkg-shlibdeps, and what CPack tells ELF files by
 
 mkdir -p "$build"
 log="$build/package.log"
@@ -23,7 +24,9 @@ logged() {
 }
 
 echo "Building the Debian package in $build (log: $log)"
-logged cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+# As on a machine without the test libraries: the package may not need them, nor find them.
+logged cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 logged cmake --build "$build"
 logged cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/cpack"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
