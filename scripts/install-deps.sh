@@ -27,14 +27,14 @@ packages=(
     desktop-file-utils appstream           # checking the desktop entry and metainfo
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11  # what a screen reader sees
     qt6-wayland weston                     # Wayland, under a compositor of its own
-    locales x11-xserver-utils              # two regional settings; X resources for density
+    locales x11-xserver-utils              # three regional settings; X resources for density
     clang-14 libclang-rt-14-dev            # the fuzzers, built with libFuzzer
     valgrind                               # the leak check of the real program
 )
 
 # The regional settings the tests run under.
 generate_locales() {
-    local wanted=(pl_PL.UTF-8 en_US.UTF-8) absent=() locale
+    local wanted=(pl_PL.UTF-8 en_US.UTF-8 ar_EG.UTF-8) absent=() locale
     for locale in "${wanted[@]}"; do
         locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}" || absent+=("$locale")
     done
