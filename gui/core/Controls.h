@@ -78,6 +78,8 @@ protected:
     // sizes itself.
     virtual void AdjustSize(platform::Platform&) {}
     virtual void FontChanged();
+    // Called once a text set through SetText shows in the native control.
+    virtual void TextSet() {}
 
     void nativeClick() override;
 

@@ -105,6 +105,15 @@ bool TCustomEdit::nativeCharacter(char32_t character)
     return false;
 }
 
+// A new text shows from its beginning, the leading digits of a long number first, as the system's
+// edit shows it. Where the field does not have the focus, a screen reader would not read the new
+// text out, so it is told.
+void TCustomEdit::TextSet()
+{
+    Native()->moveCaretToStart();
+    if (AnnouncesNewText() && !Native()->hasFocus()) Native()->announce(Text());
+}
+
 void TCustomEdit::nativeFocusIn(platform::FocusReason reason)
 {
     if (autoSelect_ && reason != platform::FocusReason::Mouse) Native()->selectAll();

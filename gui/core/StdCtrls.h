@@ -55,6 +55,9 @@ public:
 protected:
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
+    // Whether a new text in the field is told to assistive tools when the field lacks the focus.
+    virtual bool AnnouncesNewText() const { return true; }
+    void TextSet() override;
 
     bool nativeCharacter(char32_t character) override;
     void nativeFocusIn(platform::FocusReason reason) override;

@@ -89,6 +89,14 @@ public:
     // gives the range of its value and its step. A window system without them may leave these be.
     virtual void setFocusControl(NativeControl* /*control*/) {}
     virtual void setRange(int /*min*/, int /*max*/, int /*increment*/) {}
+    // A text field's caret at the start of its text, nothing selected, so that the text's
+    // beginning shows.
+    virtual void moveCaretToStart() {}
+    // Whether the control has the keyboard focus.
+    virtual bool hasFocus() const = 0;
+    // Tells assistive tools a new text that they would not read out of their own accord, since
+    // the control that shows it does not have the focus.
+    virtual void announce(std::string_view /*utf8*/) {}
 };
 
 class NativeForm : public NativeControl {

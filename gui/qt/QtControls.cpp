@@ -3,6 +3,7 @@
 #include "QtTranslate.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -288,6 +289,26 @@ public:
     void setRange(int min, int max, int increment) override
     {
         if constexpr (std::is_same_v<W, LineEditWidget>) widget_->setRange(min, max, increment);
+    }
+    void moveCaretToStart() override
+    {
+        if constexpr (std::is_base_of_v<QLineEdit, W>) widget_->setCursorPosition(0);
+    }
+    bool hasFocus() const override { return widget_->hasFocus(); }
+    // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
+    // a change of its accessible description, so the text becomes that description. Qt tells of
+    // a new description itself; the same one again is told here.
+    void announce(std::string_view utf8) override
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr) focused = widget_->window();
+        const QString text = toQString(utf8);
+        if (focused->accessibleDescription() != text) {
+            focused->setAccessibleDescription(text);
+            return;
+        }
+        QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
 
 private:

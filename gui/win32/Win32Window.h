@@ -70,6 +70,7 @@ public:
     void setColor(platform::Color color) override { showBackground(color); }
     void selectAll() override {}
     void setFocus() override { SetFocus(hwnd()); }
+    bool hasFocus() const override { return GetFocus() == hwnd(); }
 
 protected:
     using Win32Window::Win32Window;
