@@ -4,7 +4,7 @@
 
 #include "Factorial.h"
 #include "Unit1.h"
-#include "core/FormReader.h"
+#include "core/FormParser.h"
 #include "core/Resources.h"
 #include "rules/NumberField.h"
 

@@ -7,24 +7,15 @@
 
 TForm1* Form1 = nullptr;
 
-const gui::ClassInfo& TForm1::StaticClass()
-{
-    namespace published = gui::published;
-    static const gui::ClassInfo info{
-        .name = "TForm1",
-        .parent = &gui::TForm::StaticClass(),
-        .fields =
-            {
-                published::field("Label1", &TForm1::Label1),
-                published::field("Label2", &TForm1::Label2),
-                published::field("SpinEdit1", &TForm1::SpinEdit1),
-                published::field("Button1", &TForm1::Button1),
-                published::field("Edit1", &TForm1::Edit1),
-            },
-        .methods = {published::method("Button1Click", &TForm1::Button1Click)},
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TForm1, gui::TForm,
+    .fields = {
+        gui::published::field("Label1", &TForm1::Label1),
+        gui::published::field("Label2", &TForm1::Label2),
+        gui::published::field("SpinEdit1", &TForm1::SpinEdit1),
+        gui::published::field("Button1", &TForm1::Button1),
+        gui::published::field("Edit1", &TForm1::Edit1)
+    },
+    .methods = {gui::published::method("Button1Click", &TForm1::Button1Click)})
 
 void TForm1::Button1Click(gui::TObject*)
 {

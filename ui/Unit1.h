@@ -11,7 +11,6 @@ class TForm1 : public gui::TForm {
 public:
     using gui::TForm::TForm;
     static const gui::ClassInfo& StaticClass();
-    const gui::ClassInfo& ClassType() const override { return StaticClass(); }
 
     gui::TLabel* Label1 = nullptr;
     gui::TLabel* Label2 = nullptr;

@@ -1,4 +1,4 @@
-// The component classes that form descriptions may name.
+#include "ClassRegistry.h"
 
 #include "Spin.h"
 #include "StdCtrls.h"

@@ -1,5 +1,7 @@
 #include "Classes.h"
 
+#include "Published.h"
+
 #include <algorithm>
 
 namespace gui {
@@ -10,17 +12,9 @@ const ClassInfo& TObject::StaticClass()
     return info;
 }
 
-const ClassInfo& TPersistent::StaticClass()
-{
-    static const ClassInfo info{.name = "TPersistent", .parent = &TObject::StaticClass()};
-    return info;
-}
+GUI_PUBLISHED_CLASS(TPersistent, TObject)
 
-const ClassInfo& TComponent::StaticClass()
-{
-    static const ClassInfo info{.name = "TComponent", .parent = &TPersistent::StaticClass()};
-    return info;
-}
+GUI_PUBLISHED_CLASS(TComponent, TPersistent)
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
 {

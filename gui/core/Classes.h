@@ -14,13 +14,11 @@ class TObject {
 public:
     virtual ~TObject() = default;
     static const ClassInfo& StaticClass();
-    virtual const ClassInfo& ClassType() const { return StaticClass(); }
 };
 
 class TPersistent : public TObject {
 public:
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 };
 
 class TComponent : public TPersistent {
@@ -31,7 +29,6 @@ public:
     TComponent& operator=(const TComponent&) = delete;
 
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }

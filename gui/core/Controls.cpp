@@ -5,25 +5,17 @@
 
 namespace gui {
 
-const ClassInfo& TControl::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TControl",
-        .parent = &TComponent::StaticClass(),
-        .properties =
-            {
-                published::integer("Left", &TControl::SetLeft),
-                published::integer("Top", &TControl::SetTop),
-                published::integer("Width", &TControl::SetWidth),
-                published::integer("Height", &TControl::SetHeight),
-                published::color("Color", &TControl::SetColor),
-                published::object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font)),
-                published::boolean("ParentFont", &TControl::SetParentFont),
-                published::event("OnClick", &TControl::SetOnClick),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TControl, TComponent,
+    .properties = {
+        published::integer("Left", &TControl::SetLeft),
+        published::integer("Top", &TControl::SetTop),
+        published::integer("Width", &TControl::SetWidth),
+        published::integer("Height", &TControl::SetHeight),
+        published::color("Color", &TControl::SetColor),
+        published::object("Font", static_cast<TFont& (TControl::*)()>(&TControl::Font)),
+        published::boolean("ParentFont", &TControl::SetParentFont),
+        published::event("OnClick", &TControl::SetOnClick)
+    })
 
 TControl::TControl(TComponent* owner) : TComponent(owner)
 {
@@ -132,15 +124,8 @@ void TControl::nativeClick()
     Application->Guard([this] { Click(); });
 }
 
-const ClassInfo& TWinControl::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TWinControl",
-        .parent = &TControl::StaticClass(),
-        .properties = {published::integer("TabOrder", &TWinControl::SetTabOrder)},
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TWinControl, TControl,
+    .properties = {published::integer("TabOrder", &TWinControl::SetTabOrder)})
 
 void TWinControl::SetFocus()
 {

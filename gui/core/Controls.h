@@ -21,7 +21,6 @@ public:
     ~TControl() override;
 
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     int Left() const { return bounds_.left; }
     int Top() const { return bounds_.top; }
@@ -100,7 +99,6 @@ public:
     using TControl::TControl;
 
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }

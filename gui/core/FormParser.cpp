@@ -1,6 +1,6 @@
 // The syntax of form descriptions: text to a tree of objects and properties.
 
-#include "FormReader.h"
+#include "FormParser.h"
 #include "SameText.h"
 #include "rules/Utf8.h"
 
@@ -152,6 +152,8 @@ private:
                     if (code > 0x10FFFF) fail("character code out of range", start);
                     advance(1);
                 }
+                // A surrogate half is no character of its own, and UTF-8 cannot carry it.
+                if (code >= 0xD800 && code <= 0xDFFF) fail("a surrogate code is not a character", start);
                 result += rules::encodeUtf8(std::u32string(1, static_cast<char32_t>(code)));
             } else {
                 return result;
@@ -257,15 +259,6 @@ private:
 };
 
 }  // namespace
-
-std::string formatReadError(std::string_view sourceName, SourcePosition at, std::string_view objectName,
-                            std::string_view propertyName, std::string_view what)
-{
-    std::string message = std::string(sourceName) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) + ": ";
-    if (!objectName.empty()) message += "object " + std::string(objectName) + ": ";
-    if (!propertyName.empty()) message += "property " + std::string(propertyName) + ": ";
-    return message + std::string(what);
-}
 
 ObjectNode parseFormDescription(std::string_view text, std::string_view sourceName)
 {

@@ -2,6 +2,9 @@
 // the run-time type information of its classes.
 
 #include "FormReader.h"
+
+#include "ClassRegistry.h"
+#include "FormParser.h"
 #include "Forms.h"
 #include "SameText.h"
 
@@ -60,6 +63,10 @@ private:
             fail(node.children.front().position, node.children.front().name, "", "only the form can hold controls");
         const ClassInfo* info = findComponentClass(node.className);
         if (info == nullptr) fail(node.position, node.name, "", "unknown class " + node.className);
+        // Names are told apart without regard to case, as a description's names are looked up.
+        for (const TComponent* component : form_.Components())
+            if (sameText(component->Name(), node.name))
+                fail(node.position, node.name, "", "a component named " + component->Name() + " already exists");
         const FieldInfo* field = formClass_.findField(node.name);
         if (field == nullptr) fail(node.position, node.name, "", formClass_.name + " has no published field " + node.name);
 

@@ -14,21 +14,13 @@
 
 namespace gui {
 
-const ClassInfo& TForm::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TForm",
-        .parent = &TWinControl::StaticClass(),
-        .properties =
-            {
-                published::string("Caption", &TForm::SetCaption),
-                published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
-                published::integer("TextHeight", &TForm::SetTextHeight),
-                published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TForm, TWinControl,
+    .properties = {
+        published::string("Caption", &TForm::SetCaption),
+        published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
+        published::integer("TextHeight", &TForm::SetTextHeight),
+        published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+    })
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
@@ -121,11 +113,7 @@ void TForm::nativeClose()
     Close();
 }
 
-const ClassInfo& TApplication::StaticClass()
-{
-    static const ClassInfo info{.name = "TApplication", .parent = &TComponent::StaticClass()};
-    return info;
-}
+GUI_PUBLISHED_CLASS(TApplication, TComponent)
 
 TApplication::TApplication() : TComponent(nullptr) {}
 

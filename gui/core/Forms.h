@@ -17,7 +17,6 @@ public:
     ~TForm() override;
 
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
@@ -59,7 +58,6 @@ public:
     ~TApplication() override;
 
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     // Runs the start-up hook, where one is installed.
     void Initialize();

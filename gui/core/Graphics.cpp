@@ -4,22 +4,14 @@
 
 namespace gui {
 
-const ClassInfo& TFont::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TFont",
-        .parent = &TPersistent::StaticClass(),
-        .properties =
-            {
-                published::string("Name", &TFont::SetName),
-                published::integer("Height", &TFont::SetHeight),
-                published::color("Color", &TFont::SetColor),
-                published::valueProperty("Charset", &TFont::SetCharset, &published::toCharset),
-                published::valueProperty("Style", &TFont::SetStyle, &published::toFontStyle),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TFont, TPersistent,
+    .properties = {
+        published::string("Name", &TFont::SetName),
+        published::integer("Height", &TFont::SetHeight),
+        published::color("Color", &TFont::SetColor),
+        published::valueProperty("Charset", &TFont::SetCharset, &published::toCharset),
+        published::valueProperty("Style", &TFont::SetStyle, &published::toFontStyle)
+    })
 
 void TFont::Assign(const TFont& other)
 {

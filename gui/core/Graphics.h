@@ -24,7 +24,6 @@ inline constexpr unsigned fsStrikeOut = 8;
 class TFont : public TPersistent {
 public:
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     const platform::FontSpec& Attributes() const { return spec_; }
     void Assign(const TFont& other);

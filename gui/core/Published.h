@@ -9,6 +9,19 @@
 #include <string>
 #include <utility>
 
+// Defines Class::StaticClass(), the run-time type information of Class, derived from Parent: its
+// name and its parent, then whatever else it publishes, as ClassInfo's members in their order:
+//
+//   GUI_PUBLISHED_CLASS(TButton, TWinControl, .create = &published::create<TButton>,
+//                       .properties = {published::string("Caption", &TButton::SetCaption)})
+#define GUI_PUBLISHED_CLASS(Class, Parent, ...)                                                          \
+    const ::gui::ClassInfo& Class::StaticClass()                                                         \
+    {                                                                                                    \
+        static const ::gui::ClassInfo info{.name = #Class, .parent = &Parent::StaticClass() __VA_OPT__(, ) \
+                                               __VA_ARGS__};                                             \
+        return info;                                                                                     \
+    }
+
 namespace gui::published {
 
 // Conversions from a description's value; each throws std::invalid_argument with what it expected.

@@ -10,23 +10,15 @@ TSpinEdit::TSpinEdit(TComponent* owner) : TCustomEdit(owner)
     SetText("0");
 }
 
-const ClassInfo& TSpinEdit::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TSpinEdit",
-        .parent = &TCustomEdit::StaticClass(),
-        .create = &published::create<TSpinEdit>,
-        .properties =
-            {
-                published::integer("MinValue", &TSpinEdit::SetMinValue),
-                published::integer("MaxValue", &TSpinEdit::SetMaxValue),
-                published::integer("Value", &TSpinEdit::SetValue),
-                published::integer("Increment", &TSpinEdit::SetIncrement),
-                published::boolean("EditorEnabled", &TSpinEdit::SetEditorEnabled),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TSpinEdit, TCustomEdit,
+    .create = &published::create<TSpinEdit>,
+    .properties = {
+        published::integer("MinValue", &TSpinEdit::SetMinValue),
+        published::integer("MaxValue", &TSpinEdit::SetMaxValue),
+        published::integer("Value", &TSpinEdit::SetValue),
+        published::integer("Increment", &TSpinEdit::SetIncrement),
+        published::boolean("EditorEnabled", &TSpinEdit::SetEditorEnabled)
+    })
 
 std::int32_t TSpinEdit::Value() const
 {

@@ -15,7 +15,6 @@ class TSpinEdit : public TCustomEdit {
 public:
     explicit TSpinEdit(TComponent* owner);
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     // The text read as a number, or MinValue where it is not one; reading changes nothing.
     std::int32_t Value() const;

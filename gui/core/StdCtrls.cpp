@@ -10,20 +10,12 @@ TLabel::TLabel(TComponent* owner) : TControl(owner)
     SetColor(clBtnFace);
 }
 
-const ClassInfo& TLabel::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TLabel",
-        .parent = &TControl::StaticClass(),
-        .create = &published::create<TLabel>,
-        .properties =
-            {
-                published::string("Caption", &TLabel::SetCaption),
-                published::component("FocusControl", &TLabel::SetFocusControl, "a control that takes the focus"),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TLabel, TControl,
+    .create = &published::create<TLabel>,
+    .properties = {
+        published::string("Caption", &TLabel::SetCaption),
+        published::component("FocusControl", &TLabel::SetFocusControl, "a control that takes the focus")
+    })
 
 void TLabel::SetFocusControl(TWinControl* control)
 {
@@ -60,16 +52,9 @@ void TLabel::AdjustSize(platform::Platform& platform)
     SetBounds({Left(), Top(), extent.width, extent.height});
 }
 
-const ClassInfo& TButton::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TButton",
-        .parent = &TWinControl::StaticClass(),
-        .create = &published::create<TButton>,
-        .properties = {published::string("Caption", &TButton::SetCaption)},
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TButton, TWinControl,
+    .create = &published::create<TButton>,
+    .properties = {published::string("Caption", &TButton::SetCaption)})
 
 std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform)
 {
@@ -84,19 +69,11 @@ bool TButton::nativeKey(platform::Key key)
     return true;
 }
 
-const ClassInfo& TCustomEdit::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TCustomEdit",
-        .parent = &TWinControl::StaticClass(),
-        .properties =
-            {
-                published::string("Text", &TCustomEdit::SetText),
-                published::boolean("AutoSelect", &TCustomEdit::SetAutoSelect),
-            },
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TCustomEdit, TWinControl,
+    .properties = {
+        published::string("Text", &TCustomEdit::SetText),
+        published::boolean("AutoSelect", &TCustomEdit::SetAutoSelect)
+    })
 
 bool TCustomEdit::nativeCharacter(char32_t character)
 {
@@ -121,15 +98,8 @@ void TCustomEdit::nativeFocusIn(platform::FocusReason reason)
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
 
-const ClassInfo& TEdit::StaticClass()
-{
-    static const ClassInfo info{
-        .name = "TEdit",
-        .parent = &TCustomEdit::StaticClass(),
-        .create = &published::create<TEdit>,
-    };
-    return info;
-}
+GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
+    .create = &published::create<TEdit>)
 
 std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
 {

@@ -11,7 +11,6 @@ class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
@@ -34,7 +33,6 @@ class TButton : public TWinControl {
 public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
@@ -47,7 +45,6 @@ class TCustomEdit : public TWinControl {
 public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
@@ -70,7 +67,6 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* owner);
     static const ClassInfo& StaticClass();
-    const ClassInfo& ClassType() const override { return StaticClass(); }
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;

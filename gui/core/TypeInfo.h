@@ -74,7 +74,4 @@ struct ClassInfo {
     const MethodInfo* findMethod(std::string_view methodName) const;
 };
 
-// The component classes that a form description may create by name.
-const ClassInfo* findComponentClass(std::string_view className);
-
 }  // namespace gui

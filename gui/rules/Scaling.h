@@ -6,7 +6,8 @@
 namespace gui::rules {
 
 // value * numerator / denominator, rounded half away from zero, in a product wide enough not to
-// overflow. A zero denominator leaves the value as it is.
+// overflow; a result past the int range gives the nearer end of it. A zero denominator leaves the
+// value as it is.
 int mulDiv(int value, int numerator, int denominator);
 
 struct Ratio {

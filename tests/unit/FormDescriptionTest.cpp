@@ -148,6 +148,16 @@ TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProper
          "test.form:2:14: object Form1: property Caption: expected a character code after #"},
         {"object Form1: TForm1\n  Caption = #1114112\nend",
          "test.form:2:13: object Form1: property Caption: character code out of range"},
+        {"object Form1: TForm1\n  Caption = 'x'#55296\nend",
+         "test.form:2:16: object Form1: property Caption: a surrogate code is not a character"},
+        {"object Form1: TForm1\n  Caption = #57343'x'\nend",
+         "test.form:2:13: object Form1: property Caption: a surrogate code is not a character"},
+        // A second object of a name, in any case, is refused where it begins.
+        {"object Form1: TForm1\n  object Edit1: TEdit\n  end\n  object Edit1: TEdit\n  end\nend",
+         "test.form:4:3: object Edit1: a component named Edit1 already exists"},
+        {"object Form1: TForm1\n  object Label1: TLabel\n  end\n  object Edit1: TEdit\n  end\n"
+         "  object LABEL1: TLabel\n  end\nend",
+         "test.form:6:3: object LABEL1: a component named Label1 already exists"},
         {"object Form1: TForm1\n  Left = 1\n", "test.form:3:1: object Form1: missing end"},
         {"object Form1 TForm1\nend", "test.form:1:14: object Form1: expected ':'"},
         {"form Form1: TForm1\nend", "test.form:1:1: expected object"},
@@ -162,6 +172,9 @@ TEST(FormDescription, JoinsQuotedRunsAndCharacterCodesIntoOneString)
     TForm1 form(nullptr);
     readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = 'It''s '#281#32'ok'\nend", "test.form");
     EXPECT_EQ(form.Caption(), "It's \u0119 ok");
+    // The characters either side of the surrogates, and the last one.
+    readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = #55295#57344#1114111\nend", "test.form");
+    EXPECT_EQ(form.Caption(), "\uD7FF\uE000\U0010FFFF");
 }
 
 TEST(FormDescription, ALabelLetsGoOfItsFocusControlWhenThatIsFreed)

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace gui::rules;
 
-TEST(Scaling, MulDivRoundsHalvesAwayFromZero)
+TEST(Scaling, MulDivRoundsHalvesAwayFromZeroAndSaturates)
 {
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
     const struct {
         int value, numerator, denominator, expected;
     } cases[] = {
@@ -14,6 +18,11 @@ TEST(Scaling, MulDivRoundsHalvesAwayFromZero)
         {7, 2, -4, -4},
         {2000000000, 3, 4, 1500000000},  // the product needs more than 32 bits
         {9, 5, 0, 9},  // no denominator: unchanged
+        // Past the int range: the nearer end of it, never a wrapped value.
+        {max, 2, 1, max},     {min, 2, 1, min},   {max, 3, 2, max},    {min, min, 1, max},
+        {min, -1, 1, max},    {min, 1, -1, max},  {max, max, -1, min},
+        // The ends themselves are reached exactly.
+        {min, 1, 1, min},     {max, max, max, max}, {min, -1, -1, min},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mulDiv(c.value, c.numerator, c.denominator), c.expected)
