@@ -41,6 +41,7 @@ protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void FontChanged() override;
     void nativeClose() override;
+    platform::Rect nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea) override;
 
 private:
     void ScaleToScreen(platform::Platform& platform);

@@ -69,6 +69,9 @@ public:
     // passed on as the tool gave it; the library clamps it into the field's range.
     virtual int nativeValue() { return 0; }
     virtual void nativeSetValue(double) {}
+    // Where a form's outer frame goes: asked with the frame where the form was laid out, at its
+    // size on the screen, and the work area of the screen there (the screen less its panels).
+    virtual Rect nativePlaceFrame(const Rect& frame, const Rect& /*workArea*/) { return frame; }
 
 protected:
     ~ControlEvents() = default;

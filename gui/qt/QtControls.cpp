@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <optional>
@@ -47,7 +48,14 @@ void FormWidget::placeFrame()
     const rules::Size frameSize{frame.left() + frame.right(), frame.top() + frame.bottom()};
     const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
     resize(outer.width - frameSize.width, outer.height - frameSize.height);
-    move(design_.left, design_.top);
+    platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
+    if (events_ != nullptr) {
+        const QScreen* screen = QGuiApplication::screenAt({design_.left, design_.top});
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        placed = events_->nativePlaceFrame(placed, {area.x(), area.y(), area.width(), area.height()});
+    }
+    move(placed.left, placed.top);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
