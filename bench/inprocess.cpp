@@ -5,7 +5,7 @@
 #include "Factorial.h"
 #include "Unit1.h"
 #include "core/FormParser.h"
-#include "core/Resources.h"
+#include "platform/Resources.h"
 #include "rules/NumberField.h"
 
 #include <QByteArray>

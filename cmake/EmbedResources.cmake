@@ -19,7 +19,7 @@ foreach(resource IN LISTS RESOURCES)
     math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.new" "// Made by EmbedResources.cmake from the program's resource files; not to be edited.
-#include \"core/Resources.h\"
+#include \"platform/Resources.h\"
 
 namespace gui::resources {
 namespace {

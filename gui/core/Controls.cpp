@@ -69,7 +69,7 @@ void TControl::SetText(std::string text)
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    if (native_) native_->setColor(color_);
+    if (native_ && ShowsColor()) native_->setColor(color_);
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -106,17 +106,16 @@ void TControl::CreateHandle(platform::Platform& platform)
 {
     native_ = CreateNative(platform);
     native_->setFont(ShownFont().Attributes());
-    native_->setColor(color_);
+    if (ShowsColor()) native_->setColor(color_);
     native_->setText(text_);
     HandleCreated();
     AdjustSize(platform);
     native_->setBounds(bounds_);
 }
 
-std::unique_ptr<platform::NativeControl> TControl::CreateInParent(platform::Platform& platform,
-                                                                 platform::ControlKind kind)
+platform::NativeForm& TControl::ParentNative() const
 {
-    return platform.createControl(kind, dynamic_cast<TForm&>(*parent_).NativeForm(), *this);
+    return dynamic_cast<TForm&>(*parent_).NativeForm();
 }
 
 void TControl::nativeClick()
@@ -127,9 +126,24 @@ void TControl::nativeClick()
 GUI_PUBLISHED_CLASS(TWinControl, TControl,
     .properties = {published::integer("TabOrder", &TWinControl::SetTabOrder)})
 
+TWinControl::~TWinControl()
+{
+    if (TForm* form = ParentForm()) form->ControlGone(*this);
+}
+
+TForm* TWinControl::ParentForm() const
+{
+    return dynamic_cast<TForm*>(Parent());
+}
+
 void TWinControl::SetFocus()
 {
-    if (Native() != nullptr) Native()->setFocus();
+    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Other);
+}
+
+void TWinControl::nativeFocusIn(platform::FocusReason reason)
+{
+    if (TForm* form = ParentForm()) form->FocusArrived(*this, reason);
 }
 
 }  // namespace gui

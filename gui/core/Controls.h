@@ -68,8 +68,8 @@ public:
 
 protected:
     virtual std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) = 0;
-    // The native control of a control placed on its parent form.
-    std::unique_ptr<platform::NativeControl> CreateInParent(platform::Platform& platform, platform::ControlKind kind);
+    // The native window of the form the control is placed on.
+    platform::NativeForm& ParentNative() const;
     // Called once the native control exists and shows the state every control has, for the
     // state of a control's own kind.
     virtual void HandleCreated() {}
@@ -77,6 +77,8 @@ protected:
     // sizes itself.
     virtual void AdjustSize(platform::Platform&) {}
     virtual void FontChanged();
+    // Whether the control shows its Color; a button keeps the system's face whatever it says.
+    virtual bool ShowsColor() const { return true; }
     // Called once a text set through SetText shows in the native control.
     virtual void TextSet() {}
 
@@ -93,16 +95,31 @@ private:
     std::unique_ptr<platform::NativeControl> native_;
 };
 
-// A control that can take the focus and has a place in the tab order.
+class TForm;
+
+// A control that can take the focus and has a place in the tab order. Its form keeps track of
+// which control has the focus and tells each when it is entered and left.
 class TWinControl : public TControl {
 public:
     using TControl::TControl;
+    ~TWinControl() override;
 
     static const ClassInfo& StaticClass();
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
     void SetFocus();
+    // The form the control is placed on; nothing for a form or a control not placed yet.
+    TForm* ParentForm() const;
+
+protected:
+    // Called by the form. Entered: the focus came from another control, or into the window for
+    // the first time; a mouse press brought it, or otherwise. Left: the focus went on to another
+    // control of the window.
+    virtual void DoEnter(platform::FocusReason) {}
+    virtual void DoExit() {}
+    void nativeFocusIn(platform::FocusReason reason) override;
+    friend class TForm;
 
 private:
     int tabOrder_ = -1;

@@ -2,13 +2,14 @@
 
 #include "FormReader.h"
 #include "Published.h"
-#include "Resources.h"
+#include "platform/Resources.h"
 #include "rules/ApplicationTitle.h"
 #include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
 #include "rules/Placement.h"
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 TForm::~TForm()
 {
     // The controls' native windows go before the form's, which holds them.
+    tabOrder_.clear();
     DestroyComponents();
     Application->FormDestroyed(this);
 }
@@ -71,29 +73,80 @@ void TForm::CreateWindowHandle(platform::Platform& platform)
     CreateHandle(platform);
     nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator);
 
-    std::vector<TWinControl*> tabOrder;
+    tabOrder_.clear();
     for (TComponent* component : Components()) {
         auto* control = dynamic_cast<TControl*>(component);
         if (control == nullptr || control->Parent() != this) continue;
         control->CreateHandle(platform);
-        if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder.push_back(focusable);
+        if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(focusable);
     }
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->HandleAllocated())
             control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.
-    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const TWinControl* a, const TWinControl* b) {
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [](const TWinControl* a, const TWinControl* b) {
         const auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };
         return key(a) < key(b);
     });
-    std::vector<platform::NativeControl*> chain;
-    for (TWinControl* control : tabOrder) chain.push_back(control->Native());
-    nativeForm_->setTabChain(chain);
 }
 
 void TForm::Show(platform::ShowMode mode)
 {
+    if (activeControl_ == nullptr && !tabOrder_.empty()) FocusControl(*tabOrder_.front(), platform::FocusReason::Other);
     nativeForm_->show(mode);
+}
+
+void TForm::FocusControl(TWinControl& control, platform::FocusReason reason)
+{
+    MoveFocus(control, reason);
+    if (control.HandleAllocated()) control.Native()->setFocus();
+}
+
+void TForm::FocusArrived(TWinControl& control, platform::FocusReason reason)
+{
+    const bool givenBack = reason == platform::FocusReason::Restored && activeControl_ != nullptr;
+    MoveFocus(control, givenBack ? std::nullopt : std::optional(reason));
+}
+
+void TForm::MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering)
+{
+    // The same move reported again, as the window system carries out what the form asked.
+    if (activeControl_ == &control) return;
+    TWinControl* left = std::exchange(activeControl_, &control);
+    if (left != nullptr) left->DoExit();
+    if (entering) control.DoEnter(*entering);
+}
+
+void TForm::ControlGone(TWinControl& control)
+{
+    std::erase(tabOrder_, &control);
+    if (activeControl_ == &control) activeControl_ = nullptr;
+}
+
+// Tab and Shift+Tab move the focus along the tab order, round from its end to its start.
+bool TForm::nativeKey(platform::Key key)
+{
+    if (key != platform::Key::Tab && key != platform::Key::BackTab) return false;
+    SelectNext(key == platform::Key::Tab ? +1 : -1);
+    return true;
+}
+
+void TForm::SelectNext(int direction)
+{
+    if (tabOrder_.empty()) return;
+    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), activeControl_);
+    std::ptrdiff_t next = direction > 0 ? 0 : count - 1;
+    if (current != tabOrder_.end()) next = ((current - tabOrder_.begin()) + direction + count) % count;
+    FocusControl(*tabOrder_[static_cast<std::size_t>(next)], platform::FocusReason::Other);
+}
+
+// The window took the focus itself, as it was activated: the control that had it takes it back,
+// or at first the first control in the tab order.
+void TForm::nativeFocusIn(platform::FocusReason)
+{
+    TWinControl* control = activeControl_ != nullptr ? activeControl_ : tabOrder_.empty() ? nullptr : tabOrder_.front();
+    if (control != nullptr) FocusControl(*control, platform::FocusReason::Other);
 }
 
 void TForm::Close()
@@ -184,12 +237,7 @@ void TApplication::Shutdown()
 std::string TApplication::Title() const
 {
     if (!title_.empty() || !platform_) return title_;
-#ifdef _WIN32
-    constexpr std::string_view separators = "\\/";
-#else
-    constexpr std::string_view separators = "/";
-#endif
-    return rules::applicationTitle(platform_->executablePath(), separators);
+    return rules::applicationTitle(platform_->executableFileName());
 }
 
 void TApplication::Guard(const std::function<void()>& handler)
@@ -232,8 +280,7 @@ platform::Platform& TApplication::Platform()
 void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
 {
     platform_ = std::move(platform);
-    const resources::Resource icon = resources::find("MAINICON");
-    if (!icon.name.empty()) platform_->setIcon(icon.data);
+    if (!resources::find("MAINICON").name.empty()) platform_->setIcon("MAINICON");
     const resources::Resource entry = resources::find("DESKTOPENTRY");
     if (!entry.name.empty())
         platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),

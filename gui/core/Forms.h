@@ -7,7 +7,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace gui {
 
@@ -34,23 +36,43 @@ public:
     // Makes the native window, still hidden, and its controls.
     void CreateWindowHandle(platform::Platform& platform);
     platform::NativeForm& NativeForm() const { return *nativeForm_; }
+    // Shows the window, the focus on the first control in the tab order.
     void Show(platform::ShowMode mode);
     void Close();
+
+    // The control that has the focus, or had it last while the window is not active.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    // Moves the focus to a control of the form, as a mouse press (reason Mouse) or the keyboard
+    // moves it: the control that had it is left first, then this one entered, then the window
+    // system asked to focus it.
+    void FocusControl(TWinControl& control, platform::FocusReason reason);
+    // The window system gave a control the focus. A control that the window gives the focus back
+    // to, as it is activated again, is not entered again: it does not select its text anew.
+    void FocusArrived(TWinControl& control, platform::FocusReason reason);
+    // Called by a control of the form as it is freed.
+    void ControlGone(TWinControl& control);
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void FontChanged() override;
     void nativeClose() override;
+    bool nativeKey(platform::Key key) override;
+    void nativeFocusIn(platform::FocusReason reason) override;
     platform::Rect nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea) override;
 
 private:
     void ScaleToScreen(platform::Platform& platform);
+    // Leaves the active control for another; enters that one unless the focus came back to it.
+    void MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering);
+    void SelectNext(int direction);
 
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
     bool oldCreateOrder_ = false;
     rules::Ratio clientScale_;
     platform::NativeForm* nativeForm_ = nullptr;
+    std::vector<TWinControl*> tabOrder_;
+    TWinControl* activeControl_ = nullptr;
 };
 
 class TApplication : public TComponent {

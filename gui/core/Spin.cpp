@@ -30,32 +30,15 @@ void TSpinEdit::SetValue(int value)
     SetText(std::to_string(rules::clampToRange(value, range())));
 }
 
-void TSpinEdit::SetMinValue(int minValue)
+void TSpinEdit::SetEditorEnabled(bool editorEnabled)
 {
-    minValue_ = minValue;
-    ShowRange();
-}
-
-void TSpinEdit::SetMaxValue(int maxValue)
-{
-    maxValue_ = maxValue;
-    ShowRange();
-}
-
-void TSpinEdit::SetIncrement(int increment)
-{
-    increment_ = increment;
-    ShowRange();
-}
-
-void TSpinEdit::ShowRange()
-{
-    if (HandleAllocated()) Native()->setRange(minValue_, maxValue_, increment_);
+    editorEnabled_ = editorEnabled;
+    if (HandleAllocated()) Editor().setReadOnly(!editorEnabled_);
 }
 
 void TSpinEdit::HandleCreated()
 {
-    ShowRange();
+    Editor().setReadOnly(!editorEnabled_);
 }
 
 void TSpinEdit::Step(int direction)
@@ -65,7 +48,7 @@ void TSpinEdit::Step(int direction)
 
 std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::SpinEdit);
+    return CreateEdit(platform, true);
 }
 
 bool TSpinEdit::AcceptsCharacter(char32_t character) const
@@ -80,8 +63,10 @@ bool TSpinEdit::nativeKey(platform::Key key)
     return true;
 }
 
+// Pressing an arrow brings the focus to the field, as a press on its text does.
 void TSpinEdit::nativeStep(int direction)
 {
+    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Mouse);
     Step(direction);
 }
 
@@ -90,7 +75,8 @@ void TSpinEdit::nativeSetValue(double value)
     SetValue(rules::clampRealToRange(value, range()));
 }
 
-void TSpinEdit::nativeFocusOut()
+// Leaving for another control of the window; leaving for another window is no leaving.
+void TSpinEdit::DoExit()
 {
     if (auto clamped = rules::textAfterLeaving(Text(), range())) SetText(std::move(*clamped));
 }

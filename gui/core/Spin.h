@@ -20,13 +20,15 @@ public:
     std::int32_t Value() const;
     void SetValue(int value);
     int MinValue() const { return minValue_; }
-    void SetMinValue(int minValue);
+    void SetMinValue(int minValue) { minValue_ = minValue; }
     int MaxValue() const { return maxValue_; }
-    void SetMaxValue(int maxValue);
+    void SetMaxValue(int maxValue) { maxValue_ = maxValue; }
     int Increment() const { return increment_; }
-    void SetIncrement(int increment);
+    void SetIncrement(int increment) { increment_ = increment; }
     bool EditorEnabled() const { return editorEnabled_; }
-    void SetEditorEnabled(bool editorEnabled) { editorEnabled_ = editorEnabled; }
+    // Without its editor, the field takes no edit of the user's by any path (typing, deleting,
+    // pasting, cutting); the arrows and the Up and Down keys still step it.
+    void SetEditorEnabled(bool editorEnabled);
 
     void Step(int direction);
 
@@ -37,14 +39,14 @@ protected:
     bool AnnouncesNewText() const override { return false; }
     bool nativeKey(platform::Key key) override;
     void nativeStep(int direction) override;
-    void nativeFocusOut() override;
+    void DoExit() override;
     int nativeValue() override { return Value(); }
+    platform::ValueRange nativeRange() override { return {minValue_, maxValue_, increment_}; }
     void nativeSetValue(double value) override;
     void HandleCreated() override;
 
 private:
     rules::Range range() const { return {minValue_, maxValue_}; }
-    void ShowRange();
 
     int minValue_ = 0;
     int maxValue_ = 100;

@@ -43,7 +43,7 @@ void TLabel::ShowFocusControl()
 
 std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::Label);
+    return platform.createLabel(ParentNative());
 }
 
 void TLabel::AdjustSize(platform::Platform& platform)
@@ -58,7 +58,13 @@ GUI_PUBLISHED_CLASS(TButton, TWinControl,
 
 std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::Button);
+    return platform.createButton(ParentNative(), *this);
+}
+
+void TButton::Click()
+{
+    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Mouse);
+    TWinControl::Click();
 }
 
 bool TButton::nativeKey(platform::Key key)
@@ -87,13 +93,19 @@ bool TCustomEdit::nativeCharacter(char32_t character)
 // text out, so it is told.
 void TCustomEdit::TextSet()
 {
-    Native()->moveCaretToStart();
-    if (AnnouncesNewText() && !Native()->hasFocus()) Native()->announce(Text());
+    Editor().moveCaretToStart();
+    const TForm* form = ParentForm();
+    if (AnnouncesNewText() && (form == nullptr || form->ActiveControl() != this)) Editor().announce(Text());
 }
 
-void TCustomEdit::nativeFocusIn(platform::FocusReason reason)
+std::unique_ptr<platform::NativeControl> TCustomEdit::CreateEdit(platform::Platform& platform, bool arrows)
 {
-    if (autoSelect_ && reason != platform::FocusReason::Mouse) Native()->selectAll();
+    return platform.createEdit(ParentNative(), *this, arrows);
+}
+
+void TCustomEdit::DoEnter(platform::FocusReason reason)
+{
+    if (autoSelect_ && reason != platform::FocusReason::Mouse && HandleAllocated()) Editor().selectAll();
 }
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
@@ -103,7 +115,7 @@ GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
 
 std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
 {
-    return CreateInParent(platform, platform::ControlKind::Edit);
+    return CreateEdit(platform, false);
 }
 
 }  // namespace gui

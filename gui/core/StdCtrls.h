@@ -34,8 +34,13 @@ public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
 
+    // Whatever pressed it, the focus comes to the button first, as a mouse press brings it: the
+    // control that had it is left (a number field clamped) before the handler runs.
+    void Click() override;
+
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    bool ShowsColor() const override { return false; }
     bool nativeKey(platform::Key key) override;
 };
 
@@ -52,12 +57,14 @@ public:
 protected:
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
+    std::unique_ptr<platform::NativeControl> CreateEdit(platform::Platform& platform, bool arrows);
+    platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
     // Whether a new text in the field is told to assistive tools when the field lacks the focus.
     virtual bool AnnouncesNewText() const { return true; }
     void TextSet() override;
 
     bool nativeCharacter(char32_t character) override;
-    void nativeFocusIn(platform::FocusReason reason) override;
+    void DoEnter(platform::FocusReason reason) override;
 
 private:
     bool autoSelect_ = true;

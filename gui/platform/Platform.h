@@ -1,30 +1,19 @@
 #pragma once
 
 // What the class library needs of a window system. The library's controls own all state and make
-// every decision; a backend owns the native windows and only translates: it carries the library's
-// requests to the native controls and reports native events back through ControlEvents.
+// every decision (focus, selection, clamping, colours); a backend owns the native windows and only
+// translates: it carries the library's requests to the native controls and reports native events
+// back, as they happened, through ControlEvents.
 // Each backend (Qt, Win32) implements these two classes and createPlatform().
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace gui::platform {
 
-enum class ControlKind { Label, Button, Edit, SpinEdit };
-
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
+struct Rect { int left = 0, top = 0, width = 0, height = 0; };
+struct Size { int width = 0, height = 0; };
 
 // Colours as 0x00BBGGRR, or a system colour: SystemColor::flag plus its index.
 using Color = unsigned;
@@ -40,34 +29,36 @@ struct FontSpec {
     int height = 0;  // negative: the character height in pixels; positive: the cell height
     Color color = SystemColor::windowText;
     int charset = 1;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
 };
 
-enum class FocusReason { Mouse, Keyboard, Other };
-enum class Key { Up, Down, Enter, Space };
+// How the focus came to a control: by a mouse press on it; given back to it by its window, as the
+// window was activated again or a menu or popup closed; or otherwise.
+enum class FocusReason { Mouse, Restored, Other };
+enum class Key { Up, Down, Enter, Tab, BackTab };
 enum class ShowMode { Normal, Maximized, Minimized };
+struct ValueRange { int minimum = 0, maximum = 0, increment = 0; };
 
-// Native events, reported to the library's control that owns the native control.
+// Native events, as they happened, reported to the library's control that owns the native
+// control; the library decides what follows from them.
 class ControlEvents {
 public:
+    // A button was pressed, by whatever path: the mouse, a key, an assistive tool, a program.
     virtual void nativeClick() {}
     // A typed character, before the native control takes it; false drops it.
     virtual bool nativeCharacter(char32_t) { return true; }
-    // A key press before the native control sees it; true when the library handled it.
+    // A key press before the native control sees it; true when the library handled it. Tab goes to the form.
     virtual bool nativeKey(Key) { return false; }
+    // The control took the keyboard focus; a form took it itself, for one of its controls.
     virtual void nativeFocusIn(FocusReason) {}
-    // The focus went to another control of the same window (not to another window).
-    virtual void nativeFocusOut() {}
-    // One step of a number field's arrows (+1 up, -1 down), repeated while an arrow is held.
+    // An arrow of a number field was pressed (+1 up, -1 down), again at each repeat while held.
     virtual void nativeStep(int) {}
-    // The user asked to close a form; the library decides.
+    // The user asked to close a form.
     virtual void nativeClose() {}
-    // A number field's value as the library reads it, and a value that an assistive tool sets,
-    // passed on as the tool gave it; the library clamps it into the field's range.
+    // A number field's value as the library reads it, its range and step, and a value that an
+    // assistive tool sets, passed on as the tool gave it; the library clamps it into the range.
     virtual int nativeValue() { return 0; }
+    virtual ValueRange nativeRange() { return {}; }
     virtual void nativeSetValue(double) {}
     // Where a form's outer frame goes: asked with the frame where the form was laid out, at its
     // size on the screen, and the work area of the screen there (the screen less its panels).
@@ -86,20 +77,22 @@ public:
     virtual std::string text() const = 0;
     virtual void setFont(const FontSpec& font) = 0;
     virtual void setColor(Color color) = 0;
-    virtual void selectAll() = 0;
+    // In a window that is not active: the focus it takes when the window is next activated.
     virtual void setFocus() = 0;
-    // What assistive tools are told. A label names the control it stands for, and a number field
-    // gives the range of its value and its step. A window system without them may leave these be.
+    // For assistive tools, a label names the control it stands for (where the system has names).
     virtual void setFocusControl(NativeControl* /*control*/) {}
-    virtual void setRange(int /*min*/, int /*max*/, int /*increment*/) {}
-    // A text field's caret at the start of its text, nothing selected, so that the text's
-    // beginning shows.
-    virtual void moveCaretToStart() {}
-    // Whether the control has the keyboard focus.
-    virtual bool hasFocus() const = 0;
+};
+
+class NativeEdit : public NativeControl {
+public:
+    virtual void selectAll() = 0;
+    // A read-only field takes no edit of the user's, by any path.
+    virtual void setReadOnly(bool readOnly) = 0;
+    // The caret at the start of the text, nothing selected, so that the text's beginning shows.
+    virtual void moveCaretToStart() = 0;
     // Tells assistive tools a new text that they would not read out of their own accord, since
-    // the control that shows it does not have the focus.
-    virtual void announce(std::string_view /*utf8*/) {}
+    // the field that shows it does not have the focus.
+    virtual void announce(std::string_view utf8) = 0;
 };
 
 class NativeForm : public NativeControl {
@@ -107,8 +100,7 @@ public:
     // Scales the client area by numerator/denominator within the outer size that setBounds set,
     // once the window system's frame is known.
     virtual void setClientScale(int numerator, int denominator) = 0;
-    // The order of Tab and Shift+Tab; the first control takes the focus when the form shows.
-    virtual void setTabChain(const std::vector<NativeControl*>& controls) = 0;
+    // Normal and Maximized activate the window; Minimized does not.
     virtual void show(ShowMode mode) = 0;
 };
 
@@ -116,17 +108,20 @@ class Platform {
 public:
     virtual ~Platform() = default;
     virtual std::unique_ptr<NativeForm> createForm(ControlEvents& events) = 0;
-    virtual std::unique_ptr<NativeControl> createControl(ControlKind kind, NativeForm& parent,
-                                                         ControlEvents& events) = 0;
+    virtual std::unique_ptr<NativeControl> createLabel(NativeForm& parent) = 0;
+    virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ControlEvents& events) = 0;
+    // A number field is a text field with a pair of arrows.
+    virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, ControlEvents& events, bool arrows) = 0;
     virtual int screenPixelsPerInch() const = 0;
     // The height of a line of text (ascent plus descent) and the extent of a text in a font.
     virtual int lineHeight(const FontSpec& font) const = 0;
     virtual Size textExtent(const FontSpec& font, std::string_view utf8) const = 0;
     virtual char32_t decimalSeparator() const = 0;
-    virtual std::string executablePath() const = 0;
+    // The executable's file name, without its folder.
+    virtual std::string executableFileName() const = 0;
     virtual ShowMode startupShowMode() const = 0;
-    // The program's icon, given as XPM text, for its windows and its taskbar button.
-    virtual void setIcon(std::string_view xpm) = 0;
+    // The program's icon for its windows and its taskbar button: its resource of that name.
+    virtual void setIcon(std::string_view resourceName) = 0;
     // The desktop entry that the program is installed with, by its id, and the window class that
     // the entry expects of its windows; the desktop finds the program's name and icon through it.
     // A window system without desktop entries leaves this be.

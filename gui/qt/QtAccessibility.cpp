@@ -43,9 +43,9 @@ public:
 
     QVariant currentValue() const override { return field()->value(); }
     void setCurrentValue(const QVariant& value) override { field()->setValue(value.toDouble()); }
-    QVariant maximumValue() const override { return field()->maximum(); }
-    QVariant minimumValue() const override { return field()->minimum(); }
-    QVariant minimumStepSize() const override { return field()->increment(); }
+    QVariant maximumValue() const override { return field()->range().maximum; }
+    QVariant minimumValue() const override { return field()->range().minimum; }
+    QVariant minimumStepSize() const override { return field()->range().increment; }
 
 private:
     LineEditWidget* field() const { return static_cast<LineEditWidget*>(widget()); }

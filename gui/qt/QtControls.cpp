@@ -33,11 +33,6 @@ void FormWidget::setClientScale(rules::Ratio scale)
     placeFrame();
 }
 
-bool FormWidget::takeFirstFocus()
-{
-    return !std::exchange(focusedBefore_, true);
-}
-
 // Left, Top, Width and Height are the outer frame's, while Qt sizes the client area; so the
 // client is sized again whenever the window manager's frame becomes known or changes.
 void FormWidget::placeFrame()
@@ -56,6 +51,13 @@ void FormWidget::placeFrame()
         placed = events_->nativePlaceFrame(placed, {area.x(), area.y(), area.width(), area.height()});
     }
     move(placed.left, placed.top);
+}
+
+// Tab and Shift+Tab, which Qt hands the window whichever of its widgets has the focus.
+bool FormWidget::focusNextPrevChild(bool next)
+{
+    if (events_ == nullptr) return QWidget::focusNextPrevChild(next);
+    return events_->nativeKey(next ? platform::Key::Tab : platform::Key::BackTab);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
@@ -91,6 +93,11 @@ ButtonWidget::ButtonWidget(QWidget* parent, platform::ControlEvents& events) : Q
 }
 
 namespace {
+
+void reportFocusIn(platform::ControlEvents* events, const QFocusEvent& event)
+{
+    if (events != nullptr) events->nativeFocusIn(toFocusReason(event.reason()));
+}
 
 std::optional<platform::Key> libraryKey(const QKeyEvent& event)
 {
@@ -129,8 +136,14 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-LineEditWidget::LineEditWidget(FormWidget* form, platform::ControlEvents& events, bool withArrows)
-    : QLineEdit(form), form_(form), events_(&events)
+void ButtonWidget::focusInEvent(QFocusEvent* event)
+{
+    QPushButton::focusInEvent(event);
+    reportFocusIn(events_, *event);
+}
+
+LineEditWidget::LineEditWidget(QWidget* parent, platform::ControlEvents& events, bool withArrows)
+    : QLineEdit(parent), events_(&events)
 {
     if (withArrows) {
         up_ = makeArrow(Qt::UpArrow, +1);
@@ -153,9 +166,7 @@ QToolButton* LineEditWidget::makeArrow(Qt::ArrowType type, int direction)
     // Pressed again at each repeat while the arrow is held.
     arrow->setAutoRepeat(true);
     connect(arrow, &QToolButton::pressed, this, [this, direction] {
-        if (events_ == nullptr) return;
-        if (!hasFocus()) setFocus(Qt::MouseFocusReason);
-        events_->nativeStep(direction);
+        if (events_ != nullptr) events_->nativeStep(direction);
     });
     return arrow;
 }
@@ -208,21 +219,7 @@ void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
 void LineEditWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const Qt::FocusReason reason = event->reason();
-    // Qt selects all on Tab of its own accord; whether the field selects is the library's call.
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
-        deselect();
-    const bool entered = reason == Qt::ActiveWindowFocusReason ? form_->takeFirstFocus() : reason != Qt::PopupFocusReason;
-    if (entered && events_ != nullptr) events_->nativeFocusIn(toFocusReason(reason));
-}
-
-void LineEditWidget::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    // Leaving for another window, or for this field's own menu, is not leaving the field.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && events_ != nullptr)
-        events_->nativeFocusOut();
+    reportFocusIn(events_, *event);
 }
 
 // ---- Native controls ---------------------------------------------------------------------
@@ -283,10 +280,6 @@ public:
         palette.setColor(background_, toQColor(color));
         widget_->setPalette(palette);
     }
-    void selectAll() override
-    {
-        if constexpr (std::is_base_of_v<QLineEdit, W>) widget_->selectAll();
-    }
     void setFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     // A label's buddy names it to assistive tools, and gives a mnemonic where a caption has one.
     void setFocusControl(platform::NativeControl* control) override
@@ -294,31 +287,6 @@ public:
         if constexpr (std::is_base_of_v<QLabel, W>)
             widget_->setBuddy(control != nullptr ? dynamic_cast<WidgetHolder&>(*control).qwidget() : nullptr);
     }
-    void setRange(int min, int max, int increment) override
-    {
-        if constexpr (std::is_same_v<W, LineEditWidget>) widget_->setRange(min, max, increment);
-    }
-    void moveCaretToStart() override
-    {
-        if constexpr (std::is_base_of_v<QLineEdit, W>) widget_->setCursorPosition(0);
-    }
-    bool hasFocus() const override { return widget_->hasFocus(); }
-    // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
-    // a change of its accessible description, so the text becomes that description. Qt tells of
-    // a new description itself; the same one again is told here.
-    void announce(std::string_view utf8) override
-    {
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr) focused = widget_->window();
-        const QString text = toQString(utf8);
-        if (focused->accessibleDescription() != text) {
-            focused->setAccessibleDescription(text);
-            return;
-        }
-        QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-
 private:
     W* widget_;
     QPalette::ColorRole background_;
@@ -336,35 +304,39 @@ public:
     {
         widget()->setClientScale({numerator, denominator});
     }
-    void setTabChain(const std::vector<platform::NativeControl*>& controls) override
-    {
-        chain_.clear();
-        for (platform::NativeControl* control : controls)
-            chain_.push_back(dynamic_cast<WidgetHolder&>(*control).qwidget());
-        for (std::size_t i = 1; i < chain_.size(); ++i) QWidget::setTabOrder(chain_[i - 1], chain_[i]);
-    }
+    // Activated as it is shown, also where no window manager would activate it.
     void show(platform::ShowMode mode) override
     {
-        if (!chain_.empty()) chain_.front()->setFocus(Qt::OtherFocusReason);
         switch (mode) {
         case platform::ShowMode::Normal: widget()->show(); break;
         case platform::ShowMode::Maximized: widget()->showMaximized(); break;
-        case platform::ShowMode::Minimized: widget()->showMinimized(); break;
+        case platform::ShowMode::Minimized: widget()->showMinimized(); return;
         }
+        widget()->activateWindow();
     }
-
-private:
-    std::vector<QWidget*> chain_;
 };
 
-using QtLabel = QtControl<platform::NativeControl, LabelWidget>;
-using QtEdit = QtControl<platform::NativeControl, LineEditWidget>;
-
-class QtButton : public QtControl<platform::NativeControl, ButtonWidget> {
+class QtEdit : public QtControl<platform::NativeEdit, LineEditWidget> {
 public:
     using QtControl::QtControl;
-    // A button keeps the style's face whatever the colour asked for.
-    void setColor(platform::Color) override {}
+    void selectAll() override { widget()->selectAll(); }
+    void setReadOnly(bool readOnly) override { widget()->setReadOnly(readOnly); }
+    void moveCaretToStart() override { widget()->setCursorPosition(0); }
+    // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
+    // a change of its accessible description, so the text becomes that description. Qt tells of
+    // a new description itself; the same one again is told here.
+    void announce(std::string_view utf8) override
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr) focused = widget()->window();
+        const QString text = toQString(utf8);
+        if (focused->accessibleDescription() != text) {
+            focused->setAccessibleDescription(text);
+            return;
+        }
+        QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 };
 
 }  // namespace
@@ -374,20 +346,23 @@ std::unique_ptr<platform::NativeForm> makeForm(platform::ControlEvents& events)
     return std::make_unique<QtForm>(events);
 }
 
-std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, platform::NativeForm& parent,
-                                                     platform::ControlEvents& events)
+std::unique_ptr<platform::NativeControl> makeLabel(platform::NativeForm& parent)
 {
-    FormWidget* form = dynamic_cast<QtForm&>(parent).widget();
-    switch (kind) {
-    case platform::ControlKind::Label: return std::make_unique<QtLabel>(new LabelWidget(form), QPalette::Window);
-    case platform::ControlKind::Button:
-        return std::make_unique<QtButton>(new ButtonWidget(form, events), QPalette::Button);
-    case platform::ControlKind::Edit:
-        return std::make_unique<QtEdit>(new LineEditWidget(form, events, false), QPalette::Base);
-    case platform::ControlKind::SpinEdit:
-        return std::make_unique<QtEdit>(new LineEditWidget(form, events, true), QPalette::Base);
-    }
-    return nullptr;
+    return std::make_unique<QtControl<platform::NativeControl, LabelWidget>>(
+        new LabelWidget(dynamic_cast<QtForm&>(parent).widget()), QPalette::Window);
+}
+
+std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ControlEvents& events)
+{
+    return std::make_unique<QtControl<platform::NativeControl, ButtonWidget>>(
+        new ButtonWidget(dynamic_cast<QtForm&>(parent).widget(), events), QPalette::Button);
+}
+
+std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::ControlEvents& events,
+                                               bool withArrows)
+{
+    return std::make_unique<QtEdit>(new LineEditWidget(dynamic_cast<QtForm&>(parent).widget(), events, withArrows),
+                                    QPalette::Base);
 }
 
 }  // namespace gui::qt

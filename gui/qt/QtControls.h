@@ -24,12 +24,11 @@ public:
 
     void setDesignBounds(const platform::Rect& bounds);
     void setClientScale(rules::Ratio scale);
-    // The first focus a window takes counts as entering its control; later activations do not.
-    bool takeFirstFocus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void placeFrame();
@@ -38,7 +37,6 @@ private:
     platform::Rect design_;
     rules::Ratio scale_;
     QMargins placedWithFrame_{-1, -1, -1, -1};
-    bool focusedBefore_ = false;
 };
 
 class LabelWidget : public QLabel {
@@ -53,6 +51,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     platform::ControlEvents* events_;
@@ -61,7 +60,7 @@ private:
 // A text field; the number field is one with a pair of arrows inside its right edge.
 class LineEditWidget : public QLineEdit {
 public:
-    LineEditWidget(FormWidget* form, platform::ControlEvents& events, bool withArrows);
+    LineEditWidget(QWidget* parent, platform::ControlEvents& events, bool withArrows);
     void detach() { events_ = nullptr; }
 
     // For assistive tools, which see the number field as a spin button.
@@ -71,41 +70,30 @@ public:
     {
         if (events_ != nullptr) events_->nativeSetValue(value);
     }
-    int minimum() const { return minimum_; }
-    int maximum() const { return maximum_; }
-    int increment() const { return increment_; }
-    void setRange(int minimum, int maximum, int increment)
-    {
-        minimum_ = minimum;
-        maximum_ = maximum;
-        increment_ = increment;
-    }
+    platform::ValueRange range() const { return events_ != nullptr ? events_->nativeRange() : platform::ValueRange(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void placeArrows();
 
-    FormWidget* form_;
     platform::ControlEvents* events_;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
-    int minimum_ = 0;
-    int maximum_ = 0;
-    int increment_ = 0;
 };
 
 // Lets assistive tools see each form as a window and each number field as a spin button.
 void installAccessibility();
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::ControlEvents& events);
-std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, platform::NativeForm& parent,
-                                                     platform::ControlEvents& events);
+std::unique_ptr<platform::NativeControl> makeLabel(platform::NativeForm& parent);
+std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ControlEvents& events);
+std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::ControlEvents& events,
+                                               bool withArrows);
 
 }  // namespace gui::qt

@@ -2,8 +2,10 @@
 
 #include "QtControls.h"
 #include "QtTranslate.h"
+#include "platform/Resources.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLocale>
@@ -61,10 +63,19 @@ public:
     {
         return makeForm(events);
     }
-    std::unique_ptr<platform::NativeControl> createControl(platform::ControlKind kind, platform::NativeForm& parent,
-                                                           platform::ControlEvents& events) override
+    std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm& parent) override
     {
-        return makeControl(kind, parent, events);
+        return makeLabel(parent);
+    }
+    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent,
+                                                          platform::ControlEvents& events) override
+    {
+        return makeButton(parent, events);
+    }
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::ControlEvents& events,
+                                                     bool arrows) override
+    {
+        return makeEdit(parent, events, arrows);
     }
     int screenPixelsPerInch() const override
     {
@@ -77,14 +88,18 @@ public:
         return {metrics.horizontalAdvance(toQString(utf8)), metrics.height()};
     }
     char32_t decimalSeparator() const override { return QLocale::system().decimalPoint().toUcs4().value(0, U'.'); }
-    std::string executablePath() const override { return toUtf8(QCoreApplication::applicationFilePath()); }
+    std::string executableFileName() const override
+    {
+        return toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    }
     // Nothing hands a program on Linux a start-up show command.
     platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
-    void setIcon(std::string_view xpm) override
+    // The picture is an XPM among the program's linked-in resources.
+    void setIcon(std::string_view resourceName) override
     {
         // Given as rows, the picture goes straight to Qt's own XPM reader; given as text, it would
         // go through QImageReader, which loads every image format plugin to find one that reads it.
-        const std::vector<std::string> rows = xpmRows(xpm);
+        const std::vector<std::string> rows = xpmRows(resources::find(resourceName).data);
         std::vector<const char*> pointers;
         for (const std::string& row : rows) pointers.push_back(row.c_str());
         pointers.push_back(nullptr);

@@ -76,9 +76,8 @@ platform::FocusReason toFocusReason(Qt::FocusReason reason)
 {
     switch (reason) {
     case Qt::MouseFocusReason: return platform::FocusReason::Mouse;
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason: return platform::FocusReason::Keyboard;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: return platform::FocusReason::Restored;
     default: return platform::FocusReason::Other;
     }
 }

@@ -5,10 +5,9 @@
 
 namespace gui::rules {
 
-// The application's title, made from the executable's path: the file name without its folder
-// (after the last of the given separators) and without everything from its first full stop on,
-// every character after the first in lower case by Unicode's simple mapping, the same in every
-// locale. "/opt/DEZOVO.bin.exe" gives "Dezovo", "KİLİS" gives "Kilis".
-std::string applicationTitle(std::string_view executablePath, std::string_view separators);
+// The application's title, made from the executable's file name: the name without everything
+// from its first full stop on, every character after the first in lower case by Unicode's simple
+// mapping, the same in every locale. "DEZOVO.bin.exe" gives "Dezovo", "KİLİS" gives "Kilis".
+std::string applicationTitle(std::string_view executableFileName);
 
 }  // namespace gui::rules

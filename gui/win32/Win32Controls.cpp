@@ -24,99 +24,69 @@ std::optional<platform::Key> libraryKey(WPARAM virtualKey)
     }
 }
 
-platform::FocusReason toFocusReason(FocusCause cause)
-{
-    switch (cause) {
-    case FocusCause::Mouse: return platform::FocusReason::Mouse;
-    case FocusCause::Keyboard: return platform::FocusReason::Keyboard;
-    default: return platform::FocusReason::Other;
-    }
-}
-
-// A control on a form.
-class Win32Control : public NativeWindow<platform::NativeControl> {
+class Win32Label : public NativeWindow<platform::NativeControl> {
 public:
-    Win32Control(Win32Form& form, HWND hwnd, platform::ControlEvents& events) : NativeWindow(hwnd, events), form_(form)
-    {
-    }
-    ~Win32Control() override { form_.forget(hwnd()); }
-
-protected:
-    Win32Form& form() const { return form_; }
-
-private:
-    Win32Form& form_;
+    explicit Win32Label(Win32Form& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX), nullptr) {}
 };
 
-class Win32Label : public Win32Control {
+// A control that takes the focus: it reports the focus coming, and its keys.
+template <class Base>
+class Win32Focusable : public NativeWindow<Base> {
 public:
-    Win32Label(Win32Form& form, platform::ControlEvents& events)
-        : Win32Control(form, createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX), events)
+    Win32Focusable(HWND hwnd, platform::ControlEvents& events) : NativeWindow<Base>(hwnd, &events)
     {
-    }
-};
-
-// A control that takes the focus: it reports how the focus came and went, and its keys.
-class Win32Focusable : public Win32Control {
-public:
-    Win32Focusable(Win32Form& form, HWND hwnd, platform::ControlEvents& events) : Win32Control(form, hwnd, events)
-    {
-        subclass();
+        this->subclass();
     }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        platform::ControlEvents* events = this->events();
         switch (message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN: {
             // The focus that a press brings comes by the mouse.
-            LRESULT result = 0;
-            form().focusBy(FocusCause::Mouse, [&] { result = callOriginal(message, wParam, lParam); });
+            const bool outer = std::exchange(pressing_, true);
+            const LRESULT result = this->callOriginal(message, wParam, lParam);
+            pressing_ = outer;
             return result;
         }
         case WM_SETFOCUS: {
-            const LRESULT result = callOriginal(message, wParam, lParam);
-            form().controlFocused(hwnd());
-            if (events() != nullptr && form().focusCause() != FocusCause::Restored)
-                events()->nativeFocusIn(toFocusReason(form().focusCause()));
-            return result;
-        }
-        case WM_KILLFOCUS: {
-            const LRESULT result = callOriginal(message, wParam, lParam);
-            // Only the focus going to another control of the form leaves this one; going to another
-            // window, or to none, does not.
-            if (events() != nullptr && form().holds(reinterpret_cast<HWND>(wParam))) events()->nativeFocusOut();
+            const LRESULT result = this->callOriginal(message, wParam, lParam);
+            if (events != nullptr)
+                events->nativeFocusIn(pressing_ ? platform::FocusReason::Mouse : platform::FocusReason::Other);
             return result;
         }
         case WM_KEYDOWN:
-            if (const auto key = libraryKey(wParam); key && events() != nullptr && events()->nativeKey(*key)) return 0;
+            if (const auto key = libraryKey(wParam); key && events != nullptr && events->nativeKey(*key)) return 0;
             break;
         default: break;
         }
-        return callOriginal(message, wParam, lParam);
+        return this->callOriginal(message, wParam, lParam);
     }
+
+private:
+    bool pressing_ = false;
 };
 
-class Win32Button : public Win32Focusable {
+class Win32Button : public Win32Focusable<platform::NativeControl> {
 public:
     Win32Button(Win32Form& form, platform::ControlEvents& events)
-        : Win32Focusable(form, createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
+        : Win32Focusable(createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
     {
     }
-    // A button keeps the system's face whatever the colour asked for.
-    void setColor(platform::Color) override {}
 };
 
 // A text field; the number field is one with a pair of arrows inside its right edge.
-class Win32Edit : public Win32Focusable {
+class Win32Edit : public Win32Focusable<platform::NativeEdit> {
 public:
     Win32Edit(Win32Form& form, platform::ControlEvents& events)
-        : Win32Focusable(form, createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
+        : Win32Focusable(createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
     {
     }
     void selectAll() override { SendMessageW(hwnd(), EM_SETSEL, 0, -1); }
+    void setReadOnly(bool readOnly) override { SendMessageW(hwnd(), EM_SETREADONLY, readOnly, 0); }
     void moveCaretToStart() override
     {
         SendMessageW(hwnd(), EM_SETSEL, 0, 0);
@@ -155,7 +125,9 @@ private:
 class Win32SpinEdit : public Win32Edit {
 public:
     Win32SpinEdit(Win32Form& form, platform::ControlEvents& events)
-        : Win32Edit(form, events), arrows_(form.hwnd(), [this](int direction) { step(direction); })
+        : Win32Edit(form, events), arrows_(form.hwnd(), [this](int direction) {
+            if (this->events() != nullptr) this->events()->nativeStep(direction);
+        })
     {
     }
     // The field's bounds hold the editor and, at their right, the arrows.
@@ -167,28 +139,25 @@ public:
     }
 
 private:
-    void step(int direction)
-    {
-        // Pressing an arrow brings the focus to the field, as a press on its text does.
-        if (GetFocus() != hwnd()) form().focusBy(FocusCause::Mouse, [this] { SetFocus(hwnd()); });
-        if (events() != nullptr) events()->nativeStep(direction);
-    }
-
     Win32Arrows arrows_;
 };
 
 }  // namespace
 
-std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, Win32Form& form,
-                                                     platform::ControlEvents& events)
+std::unique_ptr<platform::NativeControl> makeLabel(Win32Form& form)
 {
-    switch (kind) {
-    case platform::ControlKind::Label: return std::make_unique<Win32Label>(form, events);
-    case platform::ControlKind::Button: return std::make_unique<Win32Button>(form, events);
-    case platform::ControlKind::Edit: return std::make_unique<Win32Edit>(form, events);
-    case platform::ControlKind::SpinEdit: return std::make_unique<Win32SpinEdit>(form, events);
-    }
-    return nullptr;
+    return std::make_unique<Win32Label>(form);
+}
+
+std::unique_ptr<platform::NativeControl> makeButton(Win32Form& form, platform::ControlEvents& events)
+{
+    return std::make_unique<Win32Button>(form, events);
+}
+
+std::unique_ptr<platform::NativeEdit> makeEdit(Win32Form& form, platform::ControlEvents& events, bool withArrows)
+{
+    if (withArrows) return std::make_unique<Win32SpinEdit>(form, events);
+    return std::make_unique<Win32Edit>(form, events);
 }
 
 }  // namespace gui::win32

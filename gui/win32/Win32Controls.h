@@ -10,7 +10,8 @@
 
 namespace gui::win32 {
 
-std::unique_ptr<platform::NativeControl> makeControl(platform::ControlKind kind, Win32Form& form,
-                                                     platform::ControlEvents& events);
+std::unique_ptr<platform::NativeControl> makeLabel(Win32Form& form);
+std::unique_ptr<platform::NativeControl> makeButton(Win32Form& form, platform::ControlEvents& events);
+std::unique_ptr<platform::NativeEdit> makeEdit(Win32Form& form, platform::ControlEvents& events, bool withArrows);
 
 }  // namespace gui::win32

@@ -1,7 +1,5 @@
 #include "Win32Form.h"
 
-#include <algorithm>
-
 namespace gui::win32 {
 namespace {
 
@@ -20,7 +18,7 @@ Win32Form::Win32Form(platform::ControlEvents& events, HICON bigIcon, HICON small
     : NativeWindow(CreateWindowExW(0, MAKEINTATOM(formClass()), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                    GetModuleHandleW(nullptr), nullptr),
-                   events)
+                   &events)
 {
     if (bigIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
     if (smallIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
@@ -66,12 +64,6 @@ void Win32Form::placeFrame()
     SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Form::setTabChain(const std::vector<platform::NativeControl*>& controls)
-{
-    chain_.clear();
-    for (platform::NativeControl* control : controls) chain_.push_back(dynamic_cast<Win32Window&>(*control).hwnd());
-}
-
 void Win32Form::show(platform::ShowMode mode)
 {
     int command = SW_SHOWNORMAL;
@@ -79,35 +71,6 @@ void Win32Form::show(platform::ShowMode mode)
     if (mode == platform::ShowMode::Minimized) command = SW_SHOWMINNOACTIVE;
     ShowWindow(hwnd(), command);
     UpdateWindow(hwnd());
-}
-
-void Win32Form::forget(HWND control)
-{
-    std::erase(chain_, control);
-    if (lastFocused_ == control) lastFocused_ = nullptr;
-}
-
-void Win32Form::moveFocus(int direction)
-{
-    if (chain_.empty()) return;
-    const HWND focus = GetFocus();
-    const auto current =
-        std::find_if(chain_.begin(), chain_.end(), [focus](HWND c) { return c == focus || IsChild(c, focus); });
-    const auto count = static_cast<std::ptrdiff_t>(chain_.size());
-    std::ptrdiff_t next = direction > 0 ? 0 : count - 1;
-    if (current != chain_.end()) next = ((current - chain_.begin()) + direction + count) % count;
-    focusBy(FocusCause::Keyboard, [&] { SetFocus(chain_[static_cast<std::size_t>(next)]); });
-}
-
-// The form itself took the focus from outside (it was activated, or restored): the control that
-// had the focus before takes it back unannounced; the first focus ever goes to the first control
-// in the tab chain, and that counts as entering it.
-void Win32Form::passFocusOn()
-{
-    HWND target = lastFocused_ != nullptr ? lastFocused_ : chain_.empty() ? nullptr : chain_.front();
-    if (target == nullptr) return;
-    const FocusCause cause = std::exchange(focusedBefore_, true) ? FocusCause::Restored : FocusCause::Other;
-    focusBy(cause, [target] { SetFocus(target); });
 }
 
 LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -141,13 +104,16 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     case WM_SETFOCUS:
-        // A control giving up the focus to its form (as it goes) is not the form being entered.
-        if (!holds(reinterpret_cast<HWND>(wParam))) passFocusOn();
+        // The form itself took the focus, as it was activated; the library gives it on to a control.
+        // A control giving up the focus to its form, as it goes, is no activation.
+        if (events() != nullptr && !IsChild(hwnd(), reinterpret_cast<HWND>(wParam)))
+            events()->nativeFocusIn(platform::FocusReason::Restored);
         return 0;
     case WM_SIZE:
         // A form restored while active has no focus yet: Windows gave none to its minimised window.
-        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()))
-            passFocusOn();
+        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()) &&
+            events() != nullptr)
+            events()->nativeFocusIn(platform::FocusReason::Restored);
         break;
     default: break;
     }

@@ -34,9 +34,9 @@ private:
     HGDIOBJ previous_;
 };
 
-HICON loadProgramIcon(int widthMetric, int heightMetric)
+HICON loadProgramIcon(const wchar_t* name, int widthMetric, int heightMetric)
 {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON,
                                          GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
 }
 
@@ -52,10 +52,19 @@ public:
     {
         return std::make_unique<Win32Form>(events, bigIcon_, smallIcon_);
     }
-    std::unique_ptr<platform::NativeControl> createControl(platform::ControlKind kind, platform::NativeForm& parent,
-                                                           platform::ControlEvents& events) override
+    std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm& parent) override
     {
-        return makeControl(kind, dynamic_cast<Win32Form&>(parent), events);
+        return makeLabel(dynamic_cast<Win32Form&>(parent));
+    }
+    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent,
+                                                          platform::ControlEvents& events) override
+    {
+        return makeButton(dynamic_cast<Win32Form&>(parent), events);
+    }
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::ControlEvents& events,
+                                                     bool arrows) override
+    {
+        return makeEdit(dynamic_cast<Win32Form&>(parent), events, arrows);
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
     int screenPixelsPerInch() const override
@@ -87,14 +96,14 @@ public:
         if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 0) return U'.';
         return separator[0];
     }
-    std::string executablePath() const override
+    std::string executableFileName() const override
     {
         std::wstring path(MAX_PATH, L'\0');
         for (;;) {
             const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
             if (length < path.size()) {
                 path.resize(length);
-                return toUtf8(path);
+                return toUtf8(path.substr(path.find_last_of(L"\\/") + 1));
             }
             path.resize(path.size() * 2);
         }
@@ -116,13 +125,13 @@ public:
         default: return platform::ShowMode::Normal;
         }
     }
-    // The picture is linked in as the program's icon resource MAINICON, made from this same XPM
-    // when the program is built (Explorer shows it from there too); Windows gives it at the sizes
-    // that the title bar and the taskbar want.
-    void setIcon(std::string_view) override
+    // The icon resource, made from the program's picture when it is built (Explorer shows it from
+    // there too); Windows gives it at the sizes that the title bar and the taskbar want.
+    void setIcon(std::string_view resourceName) override
     {
-        bigIcon_ = loadProgramIcon(SM_CXICON, SM_CYICON);
-        smallIcon_ = loadProgramIcon(SM_CXSMICON, SM_CYSMICON);
+        const std::wstring name = toWide(resourceName);
+        bigIcon_ = loadProgramIcon(name.c_str(), SM_CXICON, SM_CYICON);
+        smallIcon_ = loadProgramIcon(name.c_str(), SM_CXSMICON, SM_CYSMICON);
     }
     void beep() override { MessageBeep(MB_OK); }
     void releaseMouseCapture() override { ReleaseCapture(); }
@@ -143,15 +152,14 @@ public:
     void quit() override { PostQuitMessage(0); }
 
 private:
-    // Tab and Shift+Tab move the focus along a form's tab chain, and go no further.
+    // Tab and Shift+Tab in a form go to the form, and no further.
     static bool takesTab(const MSG& message)
     {
         if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
         if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
         Win32Form* form = Win32Form::containing(message.hwnd);
-        if (form == nullptr) return false;
-        form->moveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : +1);
-        return true;
+        if (form == nullptr || form->events() == nullptr) return false;
+        return form->events()->nativeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab);
     }
 
     HICON bigIcon_ = nullptr;

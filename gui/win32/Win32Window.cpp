@@ -13,7 +13,7 @@ ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure)
     return RegisterClassExW(&windowClass);
 }
 
-Win32Window::Win32Window(HWND hwnd, platform::ControlEvents& events) : hwnd_(hwnd), events_(&events)
+Win32Window::Win32Window(HWND hwnd, platform::ControlEvents* events) : hwnd_(hwnd), events_(events)
 {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     showBackground(background_);

@@ -27,7 +27,7 @@ public:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
-    Win32Window(HWND hwnd, platform::ControlEvents& events);
+    Win32Window(HWND hwnd, platform::ControlEvents* events);
     virtual ~Win32Window();
 
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -68,9 +68,12 @@ public:
     }
     void setFont(const platform::FontSpec& wanted) override { showFont(wanted); }
     void setColor(platform::Color color) override { showBackground(color); }
-    void selectAll() override {}
-    void setFocus() override { SetFocus(hwnd()); }
-    bool hasFocus() const override { return GetFocus() == hwnd(); }
+    // In a window that is not active, SetFocus would activate it; its form asks the library for
+    // the control to focus as it is activated instead.
+    void setFocus() override
+    {
+        if (GetActiveWindow() == GetAncestor(hwnd(), GA_ROOT)) SetFocus(hwnd());
+    }
 
 protected:
     using Win32Window::Win32Window;

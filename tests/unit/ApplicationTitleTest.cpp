@@ -15,44 +15,42 @@ using gui::rules::simpleLowerCase;
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
 {
     const struct {
-        const char* path;
-        const char* separators;
+        const char* fileName;
         const char* expected;
     } cases[] = {
-        {"/usr/bin/dezovo", "/", "dezovo"},
-        {"/opt/DEZOVO", "/", "Dezovo"},
-        {"/home/ala/Dezovo.bin.old", "/", "Dezovo"},
-        {"/a.b/c/ŁÓDŹ.exe", "/", "Łódź"},
-        {"C:\\Program Files\\DEZOVO.EXE", "\\/", "Dezovo"},
-        {"C:/Tools/mixed\\Calc.Exe", "\\/", "Calc"},
-        {"dezovo", "/", "dezovo"},
-        {"/usr/bin/.hidden", "/", ""},
-        {"/usr/bin/a\\B", "/", "a\\b"},  // a backslash belongs to the name where it is no separator
+        {"dezovo", "dezovo"},
+        {"DEZOVO", "Dezovo"},
+        {"Dezovo.bin.old", "Dezovo"},
+        {"ŁÓDŹ.exe", "Łódź"},
+        {"DEZOVO.EXE", "Dezovo"},
+        {"Calc.Exe", "Calc"},
+        {".hidden", ""},
+        {"a\\B", "a\\b"},                   // a backslash in a file name is a character like any other
     };
-    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.path, c.separators), c.expected) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
 }
 
 TEST(ApplicationTitle, LowersEveryScriptByTheSimpleMappingWhateverTheLocale)
 {
     const struct {
-        const char* path;
+        const char* fileName;
         const char* expected;
     } cases[] = {
-        {"C:\\ДЕЗОВО.exe", "Дезово"},             // Cyrillic
-        {"/opt/KİLİS", "Kilis"},                  // I with a dot above lowers to a plain i, not i and a dot
-        {"/opt/ISPARTA", "Isparta"},              // and I to i, as outside Turkish
-        {"/opt/ΣΟΦΙΑ", "Σοφια"},                  // Greek: the simple mapping knows no final sigma
-        {"/opt/ՀԱՅ", "Հայ"},                      // Armenian
-        {"/opt/ᏣᎳᎩ", "Ꮳꮃꭹ"},                      // Cherokee, lowered far away from its capitals
-        {"/opt/ǄǅǆDŽ", "Ǆǆǆdž"},                    // a title-case digraph has a lower case too
-        {"/opt/ＤＥＺＯＶＯ", "Ｄｅｚｏｖｏ"},      // full-width letters
-        {"/opt/x𐐀𐐁", "x𐐨𐐩"},                      // Deseret, beyond the first plane
-        {"/opt/ẞSS", "ẞss"},                      // the capital sharp s keeps its place first
-        {"/opt/aẞ", "aß"},
-        {"/opt/ABC123_-ÄÖ", "Abc123_-äö"},
-        {"/opt/中文ＡＢ", "中文ａｂ"},             // no case: stays as it is
+        {"ДЕЗОВО.exe", "Дезово"},           // Cyrillic
+        {"KİLİS", "Kilis"},                 // I with a dot above lowers to a plain i, not i and a dot
+        {"ISPARTA", "Isparta"},             // and I to i, as outside Turkish
+        {"ΣΟΦΙΑ", "Σοφια"},                 // Greek: the simple mapping knows no final sigma
+        {"ՀԱՅ", "Հայ"},                     // Armenian
+        {"ᏣᎳᎩ", "Ꮳꮃꭹ"},                     // Cherokee, lowered far away from its capitals
+        {"ǄǅǆDŽ", "Ǆǆǆdž"},                 // a title-case digraph has a lower case too
+        {"ＤＥＺＯＶＯ", "Ｄｅｚｏｖｏ"},   // full-width letters
+        {"x𐐀𐐁", "x𐐨𐐩"},                     // Deseret, beyond the first plane
+        {"ẞSS", "ẞss"},                     // the capital sharp s keeps its place first
+        {"aẞ", "aß"},
+        {"ABC123_-ÄÖ", "Abc123_-äö"},
+        {"中文ＡＢ", "中文ａｂ"},           // no case: stays as it is
     };
-    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.path, "\\/"), c.expected) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
 }
 
 // The table the build made, against a plain reading of the character database it was made from:

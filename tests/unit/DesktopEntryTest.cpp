@@ -1,4 +1,4 @@
-#include "core/Resources.h"
+#include "platform/Resources.h"
 #include "rules/DesktopEntry.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Unit1.h"
 #include "core/FormReader.h"
-#include "core/Resources.h"
+#include "platform/Resources.h"
 
 #include <gtest/gtest.h>
 

@@ -25,11 +25,19 @@ public:
     {
         return real_->createForm(events);
     }
-    std::unique_ptr<gui::platform::NativeControl> createControl(gui::platform::ControlKind kind,
-                                                                gui::platform::NativeForm& parent,
-                                                                gui::platform::ControlEvents& events) override
+    std::unique_ptr<gui::platform::NativeControl> createLabel(gui::platform::NativeForm& parent) override
     {
-        return real_->createControl(kind, parent, events);
+        return real_->createLabel(parent);
+    }
+    std::unique_ptr<gui::platform::NativeControl> createButton(gui::platform::NativeForm& parent,
+                                                               gui::platform::ControlEvents& events) override
+    {
+        return real_->createButton(parent, events);
+    }
+    std::unique_ptr<gui::platform::NativeEdit> createEdit(gui::platform::NativeForm& parent,
+                                                          gui::platform::ControlEvents& events, bool arrows) override
+    {
+        return real_->createEdit(parent, events, arrows);
     }
     int screenPixelsPerInch() const override { return real_->screenPixelsPerInch(); }
     int lineHeight(const gui::platform::FontSpec& font) const override { return real_->lineHeight(font); }
@@ -38,9 +46,9 @@ public:
         return real_->textExtent(font, text);
     }
     char32_t decimalSeparator() const override { return real_->decimalSeparator(); }
-    std::string executablePath() const override { return real_->executablePath(); }
+    std::string executableFileName() const override { return real_->executableFileName(); }
     gui::platform::ShowMode startupShowMode() const override { return real_->startupShowMode(); }
-    void setIcon(std::string_view xpm) override { real_->setIcon(xpm); }
+    void setIcon(std::string_view resourceName) override { real_->setIcon(resourceName); }
     void setDesktopEntry(std::string_view id, std::string_view windowClass) override
     {
         real_->setDesktopEntry(id, windowClass);
