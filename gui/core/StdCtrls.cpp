@@ -88,6 +88,12 @@ bool TCustomEdit::nativeCharacter(char32_t character)
     return false;
 }
 
+void TCustomEdit::nativeCharacterRefused(char32_t character)
+{
+    // A control character is a command to the field; one that the field has not is no text lost.
+    if (character >= U' ') Application->Beep();
+}
+
 // A new text shows from its beginning, the leading digits of a long number first, as the system's
 // edit shows it. Where the field does not have the focus, a screen reader would not read the new
 // text out, so it is told.

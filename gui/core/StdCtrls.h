@@ -64,6 +64,7 @@ protected:
     void TextSet() override;
 
     bool nativeCharacter(char32_t character) override;
+    void nativeCharacterRefused(char32_t character) override;
     void DoEnter(platform::FocusReason reason) override;
 
 private:
