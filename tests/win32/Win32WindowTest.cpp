@@ -1,22 +1,43 @@
-// The real window on the system's own controls: the number field is set and the button pressed
-// through the controls' messages, as an assistive tool or another program does it, and what the
-// window then shows, and tells assistive tools, is read back from the system.
+// The real window on the system's own controls, found as an assistive tool finds them: the number
+// field is set and the button pressed through the controls' messages, and what the window then
+// shows, and tells assistive tools, is read back from the system.
 
 #include "Factorial.h"
 #include "Unit1.h"
-#include "win32/Win32Window.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-HWND hwndOf(const gui::TControl& control)
+// The window's controls of a system class, from left to right.
+std::vector<HWND> controlsOfClass(const wchar_t* className)
 {
-    return dynamic_cast<gui::win32::Win32Window&>(*control.Native()).hwnd();
+    struct Search {
+        const wchar_t* className;
+        std::vector<HWND> found;
+    } search{className, {}};
+    EnumChildWindows(
+        FindWindowW(nullptr, L"Dezovo"),
+        [](HWND child, LPARAM context) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(context);
+            wchar_t name[64] = {};
+            GetClassNameW(child, name, 64);
+            if (lstrcmpiW(name, search.className) == 0) search.found.push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    const auto left = [](HWND hwnd) {
+        RECT rect{};
+        GetWindowRect(hwnd, &rect);
+        return rect.left;
+    };
+    std::sort(search.found.begin(), search.found.end(), [&](HWND a, HWND b) { return left(a) < left(b); });
+    return search.found;
 }
 
 void takeMessages()
@@ -64,12 +85,16 @@ protected:
         takeMessages();
     }
 
-    HWND result() const { return hwndOf(*Form1->Edit1); }
+    // The number field's editor is the left of the two edits, the result field the right one.
+    HWND numberField() const { return controlsOfClass(L"Edit").front(); }
+    HWND result() const { return controlsOfClass(L"Edit").back(); }
 
     void press(int n)
     {
-        SetWindowTextW(hwndOf(*Form1->SpinEdit1), std::to_wstring(n).c_str());
-        SendMessageW(hwndOf(*Form1->Button1), BM_CLICK, 0, 0);
+        ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
+        ASSERT_EQ(controlsOfClass(L"Button").size(), 1u);
+        SetWindowTextW(numberField(), std::to_wstring(n).c_str());
+        SendMessageW(controlsOfClass(L"Button").front(), BM_CLICK, 0, 0);
         takeMessages();
     }
 };
