@@ -14,6 +14,23 @@
 
 namespace {
 
+// The window "Dezovo" of this thread (the tests run in several processes at once).
+HWND ourWindow()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM context) -> BOOL {
+            wchar_t title[16] = {};
+            GetWindowTextW(window, title, 16);
+            if (lstrcmpW(title, L"Dezovo") != 0) return TRUE;
+            *reinterpret_cast<HWND*>(context) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 // The window's controls of a system class, from left to right.
 std::vector<HWND> controlsOfClass(const wchar_t* className)
 {
@@ -22,7 +39,7 @@ std::vector<HWND> controlsOfClass(const wchar_t* className)
         std::vector<HWND> found;
     } search{className, {}};
     EnumChildWindows(
-        FindWindowW(nullptr, L"Dezovo"),
+        ourWindow(),
         [](HWND child, LPARAM context) -> BOOL {
             auto& search = *reinterpret_cast<Search*>(context);
             wchar_t name[64] = {};
