@@ -170,11 +170,24 @@ for mode in max min; do
     "$WINESERVER" -p
 done
 
+# ---- On a screen smaller than the layout ---------------------------------------------------------
+# Each screen is a display of its own, and Wine learns the screen's size as its server starts: so
+# the server is started afresh for each. A window as large as the screen Wine's X11 driver shows
+# full-screen, whatever the program asks; so the case of a screen smaller than the window is left
+# to the Linux program.
+"$WINESERVER" -k 2>/dev/null || true
+python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs \
+    bash -c '"$1" -k 2>/dev/null; "$1" -w; exec "$2" "$3"' - "$WINESERVER" "$WINE64" "$exe"
+check "the window on screens smaller than its layout, under Wine" 0 "$?"
+
 # ---- Windows 10's frame, at 96, 144 and 192 pixels per inch -------------------------------------
 # Its window metrics as Windows keeps them, in twips (-15 a pixel at 96 pixels per inch): a 22-pixel
 # caption, and a 4-pixel padded border inside the sizing border. Wine's frame then grows with the
 # density as Windows 10's does.
 metrics='HKCU\Control Panel\Desktop\WindowMetrics'
+# A server of its own again, on this display: the last one served the smaller screens' displays.
+"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
+"$WINESERVER" -p
 "$WINE64" reg add "$metrics" /v CaptionHeight /d -330 /f >/dev/null 2>&1
 "$WINE64" reg add "$metrics" /v PaddedBorderWidth /d -60 /f >/dev/null 2>&1
 "$WINE64" notepad >/dev/null 2>&1 &

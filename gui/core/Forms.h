@@ -59,6 +59,7 @@ protected:
     void nativeDensityChanged(int pixelsPerInch) override;
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;
+    platform::Rect nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea) override;
 
 private:
     void ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch);
