@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Windows program and runs its tests under Wine, with a fresh Wine prefix, on a private X
-# display with a window manager (tests/support/with-display.sh): the unit tests, cross-built; the
-# program's file as Windows reads it (its header, version resource, icon and manifest); the
-# end-to-end test (tests/e2e/dezovo_e2e.py), the same one that the Linux program passes, driving
-# dezovo.exe as a person would; and starting dezovo.exe maximised and minimised. Ends with the line
-# "N passed, N failed", counting tests, and exits non-zero if any failed.
+# display with a window manager (tests/support/with-display.sh): the unit tests and the window's own
+# tests (tests/windows: a change of density, of the system's colours), cross-built; the program's
+# file as Windows reads it (its header, version resource, icon and manifest); the end-to-end test
+# (tests/e2e/dezovo_e2e.py), the same one that the Linux program passes, driving dezovo.exe as a
+# person would; the window as assistive technology reads and drives it (tests/windows/
+# AccessibilityProbe.cpp); starting dezovo.exe maximised and minimised; on screens smaller than the
+# layout; with Windows 10's frame at 96, 144 and 192 pixels per inch; and with a bitmap "MS Sans
+# Serif" that has no ę. Ends with the line "N passed, N failed", counting tests, and exits non-zero
+# if any failed.
 #
 # The part that needs the display runs in this script again, started by with-display.sh with
 # --on-private-display.
@@ -25,7 +29,7 @@ if [ "${1:-}" != --on-private-display ]; then
     bash scripts/build-windows.sh || give_up "The Windows build failed."
     # Driving the window and reading it back; the bell counter is built here for this machine; Wine
     # shows the window in Liberation Sans, the font the test's scale is worked out for.
-    install_missing xdotool xclip x11-utils imagemagick python3 gcc libc6-dev libx11-dev fonts-liberation2 ||
+    install_missing xdotool xclip x11-utils imagemagick python3 gcc libc6-dev libx11-dev fonts-liberation2 fonts-wine ||
         give_up "Installing the test's packages failed."
     mkdir -p "$(dirname "$bellcount")"
     cc -O2 -Wall -o "$bellcount" tests/e2e/bellcount.c -lX11 || give_up "Building the bell counter failed."
@@ -203,6 +207,20 @@ for density in 96 144 192; do
     stopDezovo
 done
 "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+kill "$notepad" 2>/dev/null
+
+# ---- A Western Windows' "MS Sans Serif": a bitmap font of code page 1252, which has no ę ---------
+# Wine's own copy of it in the prefix's fonts, where Wine finds it as its server starts.
+cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
+"$WINESERVER" -p
+"$WINE64" notepad >/dev/null 2>&1 &
+notepad=$!
+startDezovo
+check "with a bitmap MS Sans Serif that has no ę, the button's caption still ends in ę" \
+    "last letter below the line: yes" "$(probe ogonek)"
+import -window root "$root/build-windows/bitmap-font.png"
+stopDezovo
 kill "$notepad" 2>/dev/null
 
 echo "$passed passed, $failed failed"

@@ -47,8 +47,13 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
     if (description.name.empty()) throw EReadError("no form description for " + formClass.name);
     readForm(*this, formClass, description.data, description.fileName);
     RememberDesign();
+    std::string texts = Caption();
     for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) control->RememberDesign();
+        if (auto* control = dynamic_cast<TControl*>(component)) {
+            control->RememberDesign();
+            texts += control->Text();
+        }
+    platform.useCharacters(texts);
     ScaleToScreen(platform, platform.screenPixelsPerInch());
 }
 

@@ -121,6 +121,9 @@ public:
     // A number field is a text field with a pair of arrows.
     virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, ControlEvents& events, bool arrows) = 0;
     virtual int screenPixelsPerInch() const = 0;
+    // The texts that the program's windows show, before any is measured or drawn: a window system
+    // whose fonts may lack a character chooses faces that draw every one of them.
+    virtual void useCharacters(std::string_view /*utf8*/) {}
     // The height of a line of text (ascent plus descent) and the extent of a text in a font.
     virtual int lineHeight(const FontSpec& font) const = 0;
     virtual Size textExtent(const FontSpec& font, std::string_view utf8) const = 0;

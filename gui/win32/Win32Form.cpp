@@ -113,6 +113,15 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
         return 1;
     }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        // The system's colours (high contrast among them), or its visual style, changed: the
+        // common controls are told, as they must be, and everything is drawn again in the new ones.
+        for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            SendMessageW(child, message, wParam, lParam);
+        RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        break;
     case WM_DPICHANGED: {
         // The library lays the window out again for the new density; Windows' rectangle for it
         // keeps it where the user moved it.

@@ -79,6 +79,7 @@ public:
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
     int screenPixelsPerInch() const override { return density::ofSystem(); }
+    void useCharacters(std::string_view utf8) override { win32::useCharacters(toWide(utf8)); }
     int lineHeight(const platform::FontSpec& font) const override
     {
         const ScreenFont screen(font);

@@ -211,9 +211,17 @@ int layout(HWND form)
     return 0;
 }
 
-// Whether each pixel of the window's area on the screen is ink: darker than half, as text is on a
-// button's face. Rows top down.
-std::vector<std::vector<bool>> inkOf(HWND window)
+// The window's area as the screen shows it, rows top down.
+struct Capture {
+    int width = 0, height = 0;
+    std::vector<RGBQUAD> pixels;
+    const RGBQUAD& at(int x, int y) const
+    {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+    }
+};
+
+Capture capture(HWND window)
 {
     RECT area;
     GetWindowRect(window, &area);
@@ -231,12 +239,19 @@ std::vector<std::vector<bool>> inkOf(HWND window)
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return {width, height, std::move(pixels)};
+}
+
+// Whether each pixel of the window's area on the screen is ink: darker than half, as text is on a
+// button's face. Rows top down.
+std::vector<std::vector<bool>> inkOf(HWND window)
+{
+    const Capture shown = capture(window);
     std::vector<std::vector<bool>> ink(
-        static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const RGBQUAD& p =
-                pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+        static_cast<std::size_t>(shown.height), std::vector<bool>(static_cast<std::size_t>(shown.width)));
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const RGBQUAD& p = shown.at(x, y);
             ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
                 p.rgbRed * 299 + p.rgbGreen * 587 + p.rgbBlue * 114 < 128000;
         }

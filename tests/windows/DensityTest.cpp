@@ -2,25 +2,12 @@
 // that was moved to a monitor of another scale: the whole window is laid out again from its
 // design, and takes the rectangle that Windows suggests.
 
-#include "Unit1.h"
+#include "TheWindow.h"
 #include "rules/Scaling.h"
-#include "win32/Win32Form.h"
-
-#include <gtest/gtest.h>
-
-#include <windows.h>
 
 namespace {
 
-HWND formWindow()
-{
-    return dynamic_cast<gui::win32::Win32Form&>(Form1->NativeForm()).hwnd();
-}
-
-HWND windowOf(const gui::TControl& control)
-{
-    return dynamic_cast<const gui::win32::Win32Window&>(*control.Native()).hwnd();
-}
+using namespace the_window;
 
 // What the native control shows: its place in the form's client area, and its font's height.
 struct Shown {
@@ -33,12 +20,11 @@ struct Shown {
     }
 };
 
-Shown shown(const gui::TControl& control)
+Shown shown(HWND window)
 {
     Shown result;
-    HWND window = windowOf(control);
     GetWindowRect(window, &result.bounds);
-    MapWindowPoints(nullptr, formWindow(), reinterpret_cast<POINT*>(&result.bounds), 2);
+    MapWindowPoints(nullptr, form(), reinterpret_cast<POINT*>(&result.bounds), 2);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
     LOGFONTW attributes{};
     GetObjectW(font, sizeof attributes, &attributes);
@@ -63,29 +49,20 @@ RECT frameOf(HWND window)
 void changeDensity(int pixelsPerInch, RECT suggested)
 {
     SendMessageW(
-        formWindow(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), reinterpret_cast<LPARAM>(&suggested));
+        form(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), reinterpret_cast<LPARAM>(&suggested));
 }
 
-class DensityChange : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        gui::Application->CreateForm(Form1);
-        gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
-    }
-};
-
-TEST_F(DensityChange, LaysTheWindowOutAgainFromItsDesign)
+TEST_F(TheWindow, LaysItselfOutAgainFromItsDesignWhenTheDensityChanges)
 {
     ASSERT_NE(Form1, nullptr);
-    const RECT first = frameOf(formWindow());
-    const Shown button = shown(*Form1->Button1), label = shown(*Form1->Label1), field = shown(*Form1->SpinEdit1);
+    const RECT first = frameOf(form());
+    const Shown firstButton = shown(button()), label = shown(firstLabel()), field = shown(numberField());
 
     // Twice the density, in a rectangle of Windows' choosing elsewhere on the screen.
     const RECT suggested{first.left + 40, first.top + 30, first.left + 40 + 700, first.top + 30 + 520};
     changeDensity(192, suggested);
     EXPECT_EQ(Form1->Font().Height(), -46);
-    const Shown bigButton = shown(*Form1->Button1);
+    const Shown bigButton = shown(button());
     EXPECT_EQ(bigButton.fontHeight, -46) << "the button shows the window's font at the new density";
     // The controls are placed as designed, scaled by the new line of text against the designed 29.
     const gui::rules::Ratio scale{bigButton.lineHeight, 29};
@@ -94,16 +71,16 @@ TEST_F(DensityChange, LaysTheWindowOutAgainFromItsDesign)
     EXPECT_EQ(bigButton.bounds.top, scale.apply(152));
     EXPECT_EQ(bigButton.bounds.right - bigButton.bounds.left, scale.apply(121));
     EXPECT_EQ(bigButton.bounds.bottom - bigButton.bounds.top, scale.apply(33));
-    const Shown bigField = shown(*Form1->SpinEdit1);
+    const Shown bigField = shown(numberField());
     EXPECT_EQ(bigField.bounds.left, scale.apply(24));
     EXPECT_EQ(bigField.bounds.top, scale.apply(56));
     // The labels' own font, from its designed height; each label sizes itself to it again.
-    const Shown bigLabel = shown(*Form1->Label1);
+    const Shown bigLabel = shown(firstLabel());
     EXPECT_EQ(bigLabel.fontHeight, scale.apply(-32));
     EXPECT_EQ(bigLabel.bounds.bottom - bigLabel.bounds.top, bigLabel.lineHeight);
     EXPECT_GT(bigLabel.lineHeight, label.lineHeight);
     // Windows' rectangle, as it suggested it.
-    const RECT frame = frameOf(formWindow());
+    const RECT frame = frameOf(form());
     EXPECT_TRUE(EqualRect(&frame, &suggested))
         << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
 
@@ -111,10 +88,10 @@ TEST_F(DensityChange, LaysTheWindowOutAgainFromItsDesign)
     changeDensity(144, suggested);
     EXPECT_EQ(Form1->Font().Height(), gui::rules::scaledFontHeight(-23, 144, 96));
     changeDensity(96, first);
-    EXPECT_EQ(shown(*Form1->Button1), button);
-    EXPECT_EQ(shown(*Form1->Label1), label);
-    EXPECT_EQ(shown(*Form1->SpinEdit1), field);
-    const RECT back = frameOf(formWindow());
+    EXPECT_EQ(shown(button()), firstButton);
+    EXPECT_EQ(shown(firstLabel()), label);
+    EXPECT_EQ(shown(numberField()), field);
+    const RECT back = frameOf(form());
     EXPECT_TRUE(EqualRect(&back, &first));
 }
 
