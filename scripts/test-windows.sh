@@ -117,8 +117,12 @@ check "end-to-end test of dezovo.exe under Wine" 0 "$?"
 
 # ---- What assistive technology reads and does, through the accessibility interface -------------
 # One long-lived Wine program keeps Wine's desktop up while dezovo.exe is started again and again.
-"$WINE64" notepad >/dev/null 2>&1 &
-notepad=$!
+startNotepad() {  # and wait for its window, so that it opens behind the program's, not over it
+    "$WINE64" notepad >/dev/null 2>&1 &
+    notepad=$!
+    timeout 30 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1
+}
+startNotepad
 probe() { "$WINE64" "$root/build-windows/tests/windows/accessibility_probe.exe" "$@" | tr -d '\r'; }
 startDezovo() {  # startDezovo [ENV=VALUE...]: the program, until its window is there
     env "$@" "$WINE64" "$exe" >/dev/null 2>&1 &
@@ -194,8 +198,7 @@ metrics='HKCU\Control Panel\Desktop\WindowMetrics'
 "$WINESERVER" -p
 "$WINE64" reg add "$metrics" /v CaptionHeight /d -330 /f >/dev/null 2>&1
 "$WINE64" reg add "$metrics" /v PaddedBorderWidth /d -60 /f >/dev/null 2>&1
-"$WINE64" notepad >/dev/null 2>&1 &
-notepad=$!
+startNotepad
 for density in 96 144 192; do
     "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$density" /f >/dev/null 2>&1
     startDezovo
@@ -214,8 +217,7 @@ kill "$notepad" 2>/dev/null
 cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
 "$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
 "$WINESERVER" -p
-"$WINE64" notepad >/dev/null 2>&1 &
-notepad=$!
+startNotepad
 startDezovo
 check "with a bitmap MS Sans Serif that has no ę, the button's caption still ends in ę" \
     "last letter below the line: yes" "$(probe ogonek)"
