@@ -2,7 +2,8 @@
 # Runs a command on a private virtual X display with a window manager, and removes both after it:
 #   with-display.sh COMMAND [ARG...]
 # The command gets DISPLAY set to the new display; its exit code is this script's exit code.
-# Nothing of the caller's display is used, so it runs the same with or without one.
+# Nothing of the caller's display is used, so it runs the same with or without one. The screen is
+# 1280 x 1024 pixels, or the size in WITH_DISPLAY_SCREEN (e.g. 400x300).
 set -uo pipefail
 source "$(dirname "$0")/private-xvfb.bash"
 
@@ -41,7 +42,7 @@ wait_for() {
     done
 }
 
-start_private_xvfb "$work" 1280x1024x24 || exit 1
+start_private_xvfb "$work" "${WITH_DISPLAY_SCREEN:-1280x1024}x24" || exit 1
 export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
