@@ -3,10 +3,11 @@
 where the window's frame fits, it opens where it was laid out, at 192, 81; where it would leave
 the screen's work area, it is moved, and not resized, so that all of it shows.
 
-    small_screen.py [--own-frame LEFT,RIGHT,TOP,BOTTOM] PROGRAM [ARG...]
+    small_screen.py [--own-frame LEFT,RIGHT,TOP,BOTTOM] [--screens KIND,...] PROGRAM [ARG...]
 
-PROGRAM [ARG...] and --own-frame are as for dezovo_e2e.py. Prints one TAP line per check and exits
-non-zero if any failed.
+PROGRAM [ARG...] and --own-frame are as for dezovo_e2e.py; --screens chooses among the kinds of
+screen below (fits, overhangs, larger), all of them unless given. Prints one TAP line per check and
+exits non-zero if any failed.
 """
 
 import argparse
@@ -61,7 +62,9 @@ def check_on_this_screen(kind, command, own_frame, report):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--own-frame", type=e2e.frame_widths, default=(0, 0, 0, 0), metavar="LEFT,RIGHT,TOP,BOTTOM")
-    parser.add_argument("--on-this-screen", choices=[kind for _, kind in SCREENS], help=argparse.SUPPRESS)
+    kinds = [kind for _, kind in SCREENS]
+    parser.add_argument("--screens", type=lambda text: text.split(","), default=kinds, metavar="KIND,...")
+    parser.add_argument("--on-this-screen", choices=kinds, help=argparse.SUPPRESS)
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args()
     if not options.command:
@@ -76,14 +79,15 @@ def main():
         return 1 if report.failed else 0
 
     failed = 0
-    for size, kind in SCREENS:
+    screens = [(size, kind) for size, kind in SCREENS if kind in options.screens]
+    for size, kind in screens:
         print(f"# a screen of {size}", flush=True)
         environment = dict(os.environ, WITH_DISPLAY_SCREEN=size)
         own = ",".join(str(width) for width in options.own_frame)
         code = subprocess.run([str(e2e.WITH_DISPLAY), sys.executable, __file__, "--on-this-screen", kind,
                                "--own-frame", own, *options.command], env=environment, timeout=120).returncode
         failed += code != 0
-    print(f"# {len(SCREENS)} screens, {failed} failing", flush=True)
+    print(f"# {len(screens)} screens, {failed} failing", flush=True)
     return 1 if failed else 0
 
 
