@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever is missing of what building, running and testing Dezovo needs.
-# Run as root, or as a user who may use sudo.
+# Installs, on Debian 12, whatever is missing of what building, running and testing Dezovo needs,
+# or of the packages named, with the packages they recommend if asked:
+#   install-deps.sh [[--with-recommends] PACKAGE...]
+# Run as root, or as a user who may use sudo. It prints one line for what it installs; the package
+# manager's own output goes to build/install-deps.log, whose end is shown if it fails.
 set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+log="$repo/build/install-deps.log"
 
 packages=(
     build-essential cmake ninja-build      # compiler and build
@@ -30,7 +36,17 @@ generate_locales() {
     for locale in "${absent[@]}"; do
         "${as_root[@]}" sed -i "s/^# *\(${locale} UTF-8\)/\1/" /etc/locale.gen
     done
-    "${as_root[@]}" locale-gen
+    echo "Generating the regional settings ${absent[*]} (log: $log)"
+    logged "${as_root[@]}" locale-gen
+}
+
+# Runs a command with its output appended to the log; if it fails, shows the log's end.
+logged() {
+    if ! "$@" >>"$log" 2>&1; then
+        echo "install-deps.sh: '$*' failed; the end of $log:" >&2
+        tail -n 40 "$log" >&2
+        return 1
+    fi
 }
 
 as_root=()
@@ -38,15 +54,24 @@ if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
 
+recommends=--no-install-recommends
+if [[ "${1:-}" == --with-recommends ]]; then
+    recommends=--install-recommends
+    shift
+fi
+wanted=("${@:-${packages[@]}}")
 missing=()
-for package in "${packages[@]}"; do
+for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ "$status" == installed ]] || missing+=("$package")
 done
+mkdir -p "$(dirname "$log")"
+: >"$log"
 if [[ ${#missing[@]} -ne 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    echo "Installing ${missing[*]} (log: $log)"
+    # Waits for another apt-get to finish instead of failing on its lock.
+    apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+    logged "${as_root[@]}" "${apt[@]}" update
+    logged "${as_root[@]}" "${apt[@]}" install -y "$recommends" "${missing[@]}"
 fi
-generate_locales
+[[ $# -ne 0 ]] || generate_locales

@@ -29,7 +29,16 @@ if [[ "${1:-}" == --example-on-this-display ]]; then
         sleep 0.05
     done
     echo "Typed 5 and pressed \"Licz silnię\"; the window shows $result."
-    import -silent -window root "$screenshot"
+    # The window alone, with the frame the window manager put around it: the frame is the
+    # window's ancestor that is a child of the root, cut out of the whole screen.
+    frame=$window
+    while tree=$(xwininfo -tree -id "$frame") && ! grep -q '^ *Parent window id: .*(the root window)' <<<"$tree"; do
+        frame=$(sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$tree")
+    done
+    geometry=$(xwininfo -id "$frame" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                            /^ *Width/ { w = $NF } /^ *Height/ { h = $NF }
+                                            END { printf "%dx%d+%d+%d", w, h, x, y }')
+    import -silent -window root -crop "$geometry" +repage "$screenshot"
     echo "Screenshot: $screenshot"
     xdotool key alt+F4  # the window manager's close
     wait "$pid" && echo "Closed the program."
@@ -37,8 +46,15 @@ if [[ "${1:-}" == --example-on-this-display ]]; then
 fi
 
 bash "$repo/scripts/install-deps.sh"
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --target dezovo
+mkdir -p "$build"
+build_log="$build/build.log"
+echo "Building $program (log: $build_log)"
+if ! { cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+       cmake --build "$build" --target dezovo; } >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    echo "run.sh: the build failed; its log is $build_log" >&2
+    exit 1
+fi
 
 if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
     exec "$program"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Dezovo with its tests and runs every test: the Linux program's,
 # again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
-# time, then the Windows program's under Wine (scripts/test-windows.sh). The last line it prints is
+# time, then the Windows program's under Wine (scripts/test-windows.sh), then the Debian package and
+# the Windows zip (scripts/test-package.sh). The last line it prints is
 # "N passed, N failed", counting the tests of all of them; it exits non-zero if any failed.
 set -uo pipefail
 
@@ -15,9 +16,14 @@ give_up() {
 }
 
 bash "$repo/scripts/install-deps.sh" || give_up "Installing the packages failed."
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON ||
-    give_up "Configuring the build failed."
-cmake --build "$build" || give_up "The build failed."
+mkdir -p "$build"
+build_log="$build/build.log"
+echo "Building the program and its tests in $build (log: $build_log)"
+if ! { cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON &&
+       cmake --build "$build"; } >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    give_up "The build failed; its log is $build_log."
+fi
 
 # Tests that need a display make a private one; none may lean on the caller's.
 unset DISPLAY WAYLAND_DISPLAY
@@ -55,10 +61,12 @@ run_suite() {  # LOG COMMAND...
 
 run_suite ctest.log ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 # The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
-# bounded time, then the Windows program, cross-built, with its tests under Wine.
+# bounded time, then the Windows program, cross-built, with its tests under Wine; last the Debian
+# package and the Windows zip, whose dezovo.exe must be the one the Windows tests passed.
 run_suite ctest-sanitized.log bash "$repo/scripts/test-sanitized.sh" --parallel "$(nproc)"
 run_suite fuzz.log bash "$repo/scripts/test-fuzz.sh"
 run_suite test-windows.log bash "$repo/scripts/test-windows.sh"
+run_suite test-package.log bash "$repo/scripts/test-package.sh"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 && $status -eq 0 ]]

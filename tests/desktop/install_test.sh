@@ -9,21 +9,7 @@ id=$2
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/dezovo-install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 
-passed=0
-failed=0
-check() {
-    local what=$1
-    shift
-    local output
-    if output=$("$@" 2>&1); then
-        passed=$((passed + 1))
-        echo "ok: $what"
-    else
-        failed=$((failed + 1))
-        echo "FAILED: $what"
-        [[ -n "$output" ]] && echo "$output" | sed 's/^/    /'
-    fi
-}
+source "$(dirname "$0")/../support/checks.bash"
 
 # Any message of a validator, a hint or a pedantic note too, counts against the file.
 silent() {

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Makes what Dezovo is handed out as, in dist/: the Debian package dezovo_VERSION_amd64.deb and
+# the Windows download dezovo-VERSION-windows-x86_64.zip (dezovo.exe, LICENSE, README.txt).
+# Installs what it needs, as root or with sudo. The Debian package is built in build-package/
+# without the tests; the Windows program is build-windows/ui/dezovo.exe, as scripts/build-windows.sh
+# builds it (and scripts/test-windows.sh tests it).
+set -euo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$repo/build-package"
+dist="$repo/dist"
+
+bash "$repo/scripts/install-deps.sh" build-essential cmake ninja-build qt6-base-dev dpkg-dev file
+
+mkdir -p "$build"
+log="$build/package.log"
+: >"$log"
+logged() {
+    if ! "$@" >>"$log" 2>&1; then
+        cat "$log" >&2
+        echo "package.sh: '$*' failed; its log is $log" >&2
+        exit 1
+    fi
+}
+
+echo "Building the Debian package in $build (log: $log)"
+logged cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+logged cmake --build "$build"
+logged cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/cpack"
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+rm -rf "$dist"
+mkdir -p "$dist"
+cp "$build/cpack/dezovo_${version}_amd64.deb" "$dist/"
+echo "Made $dist/dezovo_${version}_amd64.deb"
+
+bash "$repo/scripts/build-windows.sh"
+# The texts with Windows line ends, for Notepad; the README marked as UTF-8 for the same reason.
+zip_dir="$build/windows-zip"
+rm -rf "$zip_dir"
+mkdir -p "$zip_dir"
+cp "$repo/build-windows/ui/dezovo.exe" "$zip_dir/"
+sed 's/$/\r/' "$repo/LICENSE" >"$zip_dir/LICENSE"
+{ printf '\xef\xbb\xbf'; sed -e "s/@VERSION@/$version/" -e 's/$/\r/' "$repo/packaging/windows-README.txt"; } \
+    >"$zip_dir/README.txt"
+zip="$dist/dezovo-$version-windows-x86_64.zip"
+# Every file dated the day of the release, so that the same files make the same zip.
+release_date=$(sed -n 's/^set(CPACK_DEZOVO_RELEASE_DATE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+(cd "$zip_dir" && logged cmake -E tar cf "$zip" --format=zip --mtime="$release_date" dezovo.exe LICENSE README.txt)
+echo "Made $zip"

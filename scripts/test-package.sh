@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Tests what scripts/package.sh makes, as the people who get it meet it: the Debian package passes
+# lintian, installs with apt-get on this machine, its /usr/bin/dezovo passes the end-to-end test,
+# and purging it leaves none of its files behind; the Windows zip holds exactly its three files,
+# its dezovo.exe the one that scripts/test-windows.sh tested. So run it after that script; it
+# installs and removes the package here, as root or with sudo. Ends with the line
+# "package: N passed, N failed" and exits non-zero if any failed.
+set -uo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$repo"
+work=$(mktemp -d "${TMPDIR:-/tmp}/dezovo-package-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+
+source tests/support/checks.bash
+give_up() {
+    echo "$1" >&2
+    echo "package: $passed passed, $((failed + 1)) failed"
+    exit 1
+}
+
+# The Windows program as the Windows tests left it, before anything here could build it again.
+windows_exe="$repo/build-windows/ui/dezovo.exe"
+tested_exe_sum=$(sha256sum <"$windows_exe" 2>/dev/null | cut -d' ' -f1)
+
+bash scripts/install-deps.sh lintian man-db python3 gcc libc6-dev libx11-dev xvfb openbox xdotool xclip \
+    x11-utils imagemagick || give_up "Installing the test's packages failed."
+bash scripts/package.sh || give_up "scripts/package.sh failed."
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-package/CPackConfig.cmake)
+deb=dist/dezovo_${version}_amd64.deb
+zip=dist/dezovo-$version-windows-x86_64.zip
+log=build-package/test-package.log
+: >"$log"
+
+# ---- The Debian package ----------------------------------------------------------------------
+lintian_clean() {  # any error or warning fails; lintian's notes on running as root are not tags
+    local tags
+    tags=$(lintian --fail-on error,warning "$1" 2>/dev/null) || { echo "$tags"; return 1; }
+    ! grep -E '^[EW]: ' <<<"$tags"
+}
+check "lintian finds no error and no warning in $deb" lintian_clean "$deb"
+
+depends_on() {  # depends_on DEB PACKAGE...
+    local depends names
+    depends=$(dpkg-deb --field "$1" Depends)
+    names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+    shift
+    for package in "$@"; do
+        grep -qxF -- "$package" <<<"$names" || { echo "no $package in Depends: $depends"; return 1; }
+    done
+}
+check "it depends on the libraries the program links and on the font it draws in" \
+    depends_on "$deb" libc6 libstdc++6 libqt6widgets6 fonts-liberation2
+
+# What of the package's paths the system had already: those may stay once it is removed.
+if dpkg-query -W -f='${db:Status-Status}' dezovo 2>/dev/null | grep -qx installed; then
+    echo "dezovo was installed; removing it first, to install it afresh"
+    "${as_root[@]}" apt-get remove --purge -y -o DPkg::Lock::Timeout=600 dezovo >>"$log" 2>&1
+fi
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; s|/$||; /^$/d' >"$work/contents"
+while read -r path; do
+    [[ -e "$path" ]] && echo "$path"
+done <"$work/contents" >"$work/there-before"
+
+apt_install() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -o DPkg::Lock::Timeout=600 "./$deb" \
+        >>"$log" 2>&1 || { tail -n 30 "$log"; return 1; }
+}
+check "apt-get install ./$deb installs it, with what it depends on" apt_install
+dpkg -L dezovo 2>/dev/null >"$work/installed"
+
+bellcount="$work/bellcount"
+cc -O2 -Wall -o "$bellcount" tests/e2e/bellcount.c -lX11 || give_up "Building the bell counter failed."
+check "the installed /usr/bin/dezovo passes the end-to-end test" \
+    tests/support/with-display.sh python3 tests/e2e/dezovo_e2e.py --bellcount "$bellcount" \
+    --screenshot-on-failure "$repo/build-package/e2e-failure.png" /usr/bin/dezovo
+
+shows_text() {  # shows_text TEXT COMMAND...
+    local text=$1 output
+    shift
+    output=$("$@") || return 1
+    grep -qF -- "$text" <<<"$output" || { echo "$output"; return 1; }
+}
+check "man dezovo shows its manual page" shows_text "show the factorial n!" env MANPAGER=cat man dezovo
+check "the installed metainfo releases version $version under the MIT licence" bash -c \
+    'grep -qF "<release version=\"$1\"" "$0" && grep -qF "<project_license>MIT</project_license>" "$0"' \
+    /usr/share/metainfo/io.github.dezovo.dezovo.metainfo.xml "$version"
+check "the copyright file is machine-readable and under the MIT licence" bash -c \
+    'grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" "$0" &&
+     grep -qx "License: MIT" "$0"' /usr/share/doc/dezovo/copyright
+
+left_behind() {  # every path the package installed is gone, except those that were there before
+    local path left=0
+    while read -r path; do
+        [[ -e "$path" || -L "$path" ]] || continue
+        grep -qxF -- "$path" "$work/there-before" && continue
+        echo "left behind: $path"
+        left=1
+    done <"$work/installed"
+    [[ -s "$work/installed" && $left -eq 0 ]]
+}
+apt_purge() {
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -o DPkg::Lock::Timeout=600 dezovo \
+        >>"$log" 2>&1 || { tail -n 30 "$log"; return 1; }
+    ! dpkg-query -W -f='${db:Status-Status}\n' dezovo 2>/dev/null | grep -qvx not-installed
+}
+check "apt-get remove --purge dezovo removes it" apt_purge
+check "no file or folder of the package is left behind" left_behind
+
+# ---- The Windows download ------------------------------------------------------------------------
+# zip_check WHAT: one assertion on the zip, WHAT being names, exe, licence or readme.
+zip_check() {
+    python3 - "$zip" LICENSE "$version" "$tested_exe_sum" "$1" <<'PYTHON'
+import hashlib, sys, zipfile
+zip_path, licence_path, version, tested_sum, what = sys.argv[1:]
+with zipfile.ZipFile(zip_path) as archive:
+    names = sorted(archive.namelist())
+    def member(name):
+        return archive.read(name) if name in names else b""
+    if what == "names":
+        ok = names == ["LICENSE", "README.txt", "dezovo.exe"]
+        shown = names
+    elif what == "exe":
+        ok = bool(tested_sum) and hashlib.sha256(member("dezovo.exe")).hexdigest() == tested_sum
+        shown = f"zip's exe {hashlib.sha256(member('dezovo.exe')).hexdigest()}, tested {tested_sum or 'none'}"
+    elif what == "licence":
+        expected = open(licence_path, "rb").read().replace(b"\n", b"\r\n")
+        ok = member("LICENSE") == expected
+        shown = member("LICENSE")[:120]
+    else:
+        readme = member("README.txt")
+        lines = readme.split(b"\n")[:-1]
+        ok = (readme.startswith(b"\xef\xbb\xbfDezovo " + version.encode() + b" for Windows")
+              and all(line.endswith(b"\r") for line in lines) and b"MIT" in readme)
+        shown = readme[:120]
+if not ok:
+    print(shown)
+sys.exit(0 if ok else 1)
+PYTHON
+}
+check "$zip holds exactly dezovo.exe, LICENSE and README.txt" zip_check names
+check "its dezovo.exe is build-windows/ui/dezovo.exe as the Windows tests left it" zip_check exe
+check "its LICENSE is the licence with Windows line ends" zip_check licence
+check "its README.txt names this version and the licence, with Windows line ends" zip_check readme
+
+echo "package: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
