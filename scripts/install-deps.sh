@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, whatever is missing of what building, running and testing Dezovo needs,
-# or of the packages named, with the packages they recommend if asked:
-#   install-deps.sh [[--with-recommends] PACKAGE...]
+# of what building it needs (--to-build), or of the packages named, with the packages they
+# recommend if asked:
+#   install-deps.sh [--to-build | [--with-recommends] PACKAGE...]
 # Run as root, or as a user who may use sudo. It prints one line for what it installs; the package
 # manager's own output goes to build/install-deps.log, whose end is shown if it fails.
 set -euo pipefail
@@ -9,9 +10,15 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 log="$repo/build/install-deps.log"
 
-packages=(
+# What building the program needs, without its tests;
+build_packages=(
     build-essential cmake ninja-build      # compiler and build
     qt6-base-dev                           # the toolkit the window is built on
+    python3 unicode-data                   # the character database, for lower case in the title
+)
+# and what running and testing it needs besides.
+packages=(
+    "${build_packages[@]}"
     fonts-liberation2                      # Liberation Sans, the window's font
     libgtest-dev libgmock-dev              # unit tests
     xvfb openbox                           # a private virtual display with a window manager
@@ -20,15 +27,14 @@ packages=(
     desktop-file-utils appstream           # checking the desktop entry and metainfo
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11  # what a screen reader sees
     qt6-wayland weston                     # Wayland, under a compositor of its own
-    locales x11-xserver-utils              # two regional settings; X resources for density
-    unicode-data                           # the character database, for lower case in the title
+    locales x11-xserver-utils              # three regional settings; X resources for density
     clang-14 libclang-rt-14-dev            # the fuzzers, built with libFuzzer
     valgrind                               # the leak check of the real program
 )
 
 # The regional settings the tests run under.
 generate_locales() {
-    local wanted=(pl_PL.UTF-8 en_US.UTF-8) absent=() locale
+    local wanted=(pl_PL.UTF-8 en_US.UTF-8 ar_EG.UTF-8) absent=() locale
     for locale in "${wanted[@]}"; do
         locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}" || absent+=("$locale")
     done
@@ -58,6 +64,8 @@ recommends=--no-install-recommends
 if [[ "${1:-}" == --with-recommends ]]; then
     recommends=--install-recommends
     shift
+elif [[ "${1:-}" == --to-build ]]; then
+    set -- "${build_packages[@]}"
 fi
 wanted=("${@:-${packages[@]}}")
 missing=()

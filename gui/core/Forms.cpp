@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "FormReader.h"
+#include "Process.h"
 #include "Published.h"
 #include "platform/Resources.h"
 #include "rules/ApplicationTitle.h"
@@ -168,7 +169,11 @@ void TForm::nativeClose()
 
 GUI_PUBLISHED_CLASS(TApplication, TComponent)
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::TApplication() : TComponent(nullptr)
+{
+    // The application object is made before the program's code runs: nothing is open yet.
+    openClosedStandardDescriptors();
+}
 
 TApplication::~TApplication()
 {
@@ -191,7 +196,7 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
         forget();
         delete form;
         // stdio, not iostream, whose locale machinery would triple the statically linked program.
-        std::fprintf(stderr, "%s: %s\n", Title().c_str(), error.what());
+        std::fprintf(stderr, "%s: %s\n", programName().c_str(), error.what());
         ShowException(error.what());
         Shutdown();
         std::exit(EXIT_FAILURE);
@@ -235,6 +240,15 @@ void TApplication::Guard(const std::function<void()>& handler)
 {
     try {
         handler();
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+}
+
+void TApplication::HandleException(const std::exception_ptr& exception)
+{
+    try {
+        std::rethrow_exception(exception);
     } catch (const std::exception& error) {
         ShowException(error.what());
     } catch (...) {
@@ -285,3 +299,24 @@ TApplication theApplication;
 TApplication* const Application = &theApplication;
 
 }  // namespace gui
+
+namespace gui::platform {
+
+void reportException(std::exception_ptr exception) noexcept
+{
+    try {
+        Application->HandleException(exception);
+    } catch (...) {
+        // Showing it failed too, for want of memory: nothing is left to tell the user with.
+    }
+}
+
+void cannotStart(std::string_view reason)
+{
+    std::fprintf(stderr, "%s: %.*s\n", programName().c_str(), static_cast<int>(reason.size()), reason.data());
+    // At once: the window system's start, which calls this, leaves nothing that could be torn down.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace gui::platform

@@ -110,6 +110,8 @@ public:
     // Runs an event handler; an exception escaping it is shown in the error box, and the program
     // goes on.
     void Guard(const std::function<void()>& handler);
+    // Shows an exception that escaped, whatever its type, in the error box.
+    void HandleException(const std::exception_ptr& exception);
     void ShowException(std::string_view message);
 
     void Beep();

@@ -88,6 +88,12 @@ bool TCustomEdit::nativeCharacter(char32_t character)
     return false;
 }
 
+void TCustomEdit::nativeCharacterRefused(char32_t character)
+{
+    // A control character is a command to the field; one that the field has not is no text lost.
+    if (character >= U' ') Application->Beep();
+}
+
 std::unique_ptr<platform::NativeControl> TCustomEdit::CreateEdit(platform::Platform& platform, bool arrows)
 {
     return platform.createEdit(ParentNative(), *this, arrows);

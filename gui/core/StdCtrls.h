@@ -61,6 +61,7 @@ protected:
     platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
 
     bool nativeCharacter(char32_t character) override;
+    void nativeCharacterRefused(char32_t character) override;
     void DoEnter(platform::FocusReason reason) override;
 
 private:

@@ -6,6 +6,7 @@
 // back, as they happened, through ControlEvents.
 // Each backend (Qt, Win32) implements these two classes and createPlatform().
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ public:
     virtual void nativeClick() {}
     // A typed character, before the native control takes it; false drops it.
     virtual bool nativeCharacter(char32_t) { return true; }
+    // A typed character that the library let through and the native control did not take.
+    virtual void nativeCharacterRefused(char32_t) {}
     // A key press before the native control sees it; true when the library handled it. Tab goes to the form.
     virtual bool nativeKey(Key) { return false; }
     // The control took the keyboard focus; a form took it itself, for one of its controls.
@@ -65,6 +68,7 @@ protected:
     ~ControlEvents() = default;
 };
 
+// Text fields take text of any length, typed, pasted or set.
 class NativeControl {
 public:
     virtual ~NativeControl() = default;
@@ -129,5 +133,13 @@ public:
 
 // Made by the backend that the program links.
 std::unique_ptr<Platform> createPlatform();
+
+// What the library does for any backend.
+// An exception escaped the handling of a native event: the application shows it, and the
+// backend's loop goes on with the next event.
+void reportException(std::exception_ptr exception) noexcept;
+// No window can be shown here, for the reason given in plain words: the library says so and ends
+// the program at once with exit code 1.
+[[noreturn]] void cannotStart(std::string_view reason);
 
 }  // namespace gui::platform

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <limits>
 #include <optional>
 
 namespace gui::qt {
@@ -146,6 +147,9 @@ LineEditWidget::LineEditWidget(QWidget* parent, platform::ControlEvents& events,
             QAccessible::updateAccessibility(&event);
         });
     }
+    // Once the arrows are there: the change is told to assistive tools, which then ask for the
+    // field's accessible kind, a spin button by its arrows.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 QToolButton* LineEditWidget::makeArrow(Qt::ArrowType type, int direction)
@@ -181,12 +185,14 @@ void LineEditWidget::resizeEvent(QResizeEvent* event)
 
 void LineEditWidget::keyPressEvent(QKeyEvent* event)
 {
+    std::u32string typed;
     if (events_ != nullptr) {
         if (const auto key = libraryKey(*event); key && events_->nativeKey(*key)) {
             event->accept();
             return;
         }
-        for (char32_t character : typedCharacters(*event)) {
+        typed = typedCharacters(*event);
+        for (char32_t character : typed) {
             if (!events_->nativeCharacter(character)) {
                 event->accept();
                 return;
@@ -194,6 +200,9 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
         }
     }
     QLineEdit::keyPressEvent(event);
+    // QLineEdit leaves a key press that it did nothing with unaccepted.
+    if (!event->isAccepted() && events_ != nullptr)
+        for (char32_t character : typed) events_->nativeCharacterRefused(character);
 }
 
 void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)

@@ -8,13 +8,19 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cuchar>
+#include <mutex>
+#include <string>
+#include <vector>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace gui::qt {
 namespace {
@@ -47,10 +53,99 @@ void endAtOnceIfLeavingALoop()
     std::_Exit(EXIT_FAILURE);
 }
 
+// Qt's messages while its window system starts are held back: where no window can be shown, the
+// user reads one line that says why instead of Qt's own advice; where one can, they are passed on.
+class StartUpMessages {
+public:
+    StartUpMessages() : previous_(qInstallMessageHandler(&StartUpMessages::hold)) {}
+    StartUpMessages(const StartUpMessages&) = delete;
+    StartUpMessages& operator=(const StartUpMessages&) = delete;
+
+    void passOn()
+    {
+        qInstallMessageHandler(previous_);
+        const std::lock_guard lock(mutex_);
+        for (const Message& message : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+            previous_(message.type, context, message.text);
+        }
+        held_.clear();
+    }
+
+private:
+    struct Message {
+        QtMsgType type;
+        std::string category;
+        QString text;
+    };
+
+    // Qt reports a platform that cannot start as a fatal message, after which it would abort.
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtFatalMsg) platform::cannotStart(reasonNoPlatformStarted());
+        const std::lock_guard lock(mutex_);
+        held_.push_back({type, context.category != nullptr ? context.category : "", text});
+    }
+
+    // Qt names the platform plugin that it could not find, or found and could not start.
+    static std::string reasonNoPlatformStarted()
+    {
+        const std::lock_guard lock(mutex_);
+        for (const Message& message : held_) {
+            if (message.category != "qt.qpa.plugin") continue;
+            const qsizetype start = message.text.indexOf(QLatin1String("plugin \"")) + 8;
+            const qsizetype end = message.text.indexOf(QLatin1Char('"'), start);
+            if (start < 8 || end < 0) continue;
+            const std::string name = message.text.mid(start, end - start).toStdString();
+            if (message.text.startsWith(QLatin1String("Could not find")))
+                return "there is no window system named \"" + name + "\" (QT_QPA_PLATFORM)";
+            if (name == "xcb") {
+                const QString display = qEnvironmentVariable("DISPLAY");
+                if (display.isEmpty()) return "there is no display to show the window on (DISPLAY is not set)";
+                return "cannot connect to the display " + display.toStdString();
+            }
+            if (name.starts_with("wayland")) {
+                const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+                return "cannot connect to the Wayland compositor " + display.toStdString();
+            }
+            return "the window system \"" + name + "\" cannot start";
+        }
+        return "no window system can start here";
+    }
+
+    static inline std::mutex mutex_;
+    static inline std::vector<Message> held_;
+    QtMessageHandler previous_;
+};
+
+// Qt draws on screens of 15 bits per pixel or more; on an 8-bit one it paints nothing at all.
+constexpr int leastColorDepth = 15;
+
+// Every event goes through notify(), Qt's own handling of it included: an exception escaping it is
+// the library's to show, and the loop goes on.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            platform::reportException(std::current_exception());
+            return false;
+        }
+    }
+};
+
 class QtPlatform : public platform::Platform {
 public:
     QtPlatform() : application_(argc_, argv_)
     {
+        if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < leastColorDepth)
+            platform::cannotStart("the screen shows " + std::to_string(depth) + " bits per pixel, too few to draw " +
+                                  "the window in (it needs " + std::to_string(leastColorDepth) + " or more)");
+        startUpMessages_.passOn();
         // Registered after the library's own objects were made, so it runs before they are freed.
         static const bool registered = std::atexit(endAtOnceIfLeavingALoop) == 0;
         (void)registered;
@@ -87,7 +182,22 @@ public:
         const QFontMetrics metrics(toQFont(font));
         return {metrics.horizontalAdvance(toQString(utf8)), metrics.height()};
     }
-    char32_t decimalSeparator() const override { return QLocale::system().decimalPoint().toUcs4().value(0, U'.'); }
+    // The user's regional settings are the C library's locale, as `locale decimal_point` shows it;
+    // Qt's own locale tables differ from it for some (ar_EG: U+066B, where the C library says '.').
+    char32_t decimalSeparator() const override
+    {
+        const locale_t user = newlocale(LC_NUMERIC_MASK | LC_CTYPE_MASK, "", locale_t{});
+        if (user == locale_t{}) return U'.';  // not installed: the C locale's
+        const locale_t previous = uselocale(user);
+        const char* point = nl_langinfo(RADIXCHAR);
+        const std::size_t bytes = std::strlen(point);
+        char32_t separator = U'.';
+        std::mbstate_t state{};
+        if (char32_t first = 0; bytes > 0 && std::mbrtoc32(&first, point, bytes, &state) <= bytes) separator = first;
+        uselocale(previous);
+        freelocale(user);
+        return separator;
+    }
     std::string executableFileName() const override
     {
         return toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
@@ -135,7 +245,8 @@ private:
     static inline int argc_ = 1;
     static inline char programName_[] = "dezovo";
     static inline char* argv_[] = {programName_, nullptr};
-    QApplication application_;
+    StartUpMessages startUpMessages_;
+    GuardedApplication application_;
 };
 
 }  // namespace

@@ -84,6 +84,8 @@ public:
     Win32Edit(Win32Form& form, platform::ControlEvents& events)
         : Win32Focusable(createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
     {
+        // No limit of the edit's own (30,000 characters by default) on what is typed or pasted.
+        SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);
     }
     void selectAll() override { SendMessageW(hwnd(), EM_SETSEL, 0, -1); }
     void setReadOnly(bool readOnly) override { SendMessageW(hwnd(), EM_SETREADONLY, readOnly, 0); }

@@ -1,5 +1,6 @@
 // The number field under the user's regional settings: it takes the decimal separator of the
-// locale, drops the other one with a beep, and the result is plain digits whatever the locale.
+// C library's locale, drops another one with a beep, and the result is plain digits whatever the
+// locale.
 //   regional_settings_tests LOCALE SEPARATOR OTHER      e.g. pl_PL ',' '.'
 // run with LC_ALL set to that locale, which must be installed.
 
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 #include <clocale>
+#include <langinfo.h>
 
 namespace {
 QString expectedLocale;
@@ -48,6 +50,8 @@ private slots:
         // installed that would be the C locale and prove nothing.
         QCOMPARE(QLocale::system().name(), expectedLocale);
         QCOMPARE(QString(std::setlocale(LC_NUMERIC, nullptr)), expectedLocale + ".UTF-8");
+        // What `locale decimal_point` says, the separator the field must take.
+        QCOMPARE(QString::fromUtf8(nl_langinfo(RADIXCHAR)), separator);
         QWidget* window = window_widgets::showMainWindow();
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window));

@@ -313,7 +313,8 @@ class Program:
         copied = clipboard.copy("ctrl+a", "ctrl+c")
         press("End", "BackSpace")
         if copied is None or not copied.endswith("0"):
-            raise Failure(f"could not copy the field's text (clipboard: {copied!r})")
+            held = repr(copied) if copied is None or len(copied) <= 40 else f"{len(copied)} characters ending {copied[-20:]!r}"
+            raise Failure(f"could not copy the field's text (clipboard: {held})")
         return copied[:-1]
 
 
@@ -440,6 +441,14 @@ def check_keys_and_pasting(program, clipboard, bells, report):
         report.check(f"pasted {pasted!r} stays and gives {result}",
                      (program.read(clipboard, NUMBER_FIELD), program.read(clipboard, RESULT_FIELD)),
                      (pasted, result))
+    # Longer than the toolkits' own limits (32,767 characters in Qt, 30,000 in the Windows edit),
+    # which would cut off the 5; reading it back types one more digit at its end.
+    long_text = " " * 40000 + "5"
+    program.paste(clipboard, NUMBER_FIELD, long_text)
+    program.click(program.point(BUTTON))
+    shown = program.read(clipboard, NUMBER_FIELD)
+    report.check("pasted 40,000 spaces and 5 stay whole (length, last character) and give 120",
+                 (len(shown), shown[-1:], program.read(clipboard, RESULT_FIELD)), (len(long_text), "5", "120"))
 
 
 def check_stepping(program, clipboard, bells, report):

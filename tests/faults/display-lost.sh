@@ -5,6 +5,7 @@
 #   display-lost.sh PROGRAM WINDOW-TITLE
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
+source "$(dirname "$0")/../support/private-xvfb.bash"
 
 program=$1
 title=$2
@@ -25,14 +26,8 @@ fail() {
 }
 
 # A server of this test's own, since this test kills it.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 200); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+start_private_xvfb "$work" 1280x1024x24 || exit 1
+export DISPLAY="$xvfb_display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 "$program" 2>"$work/stderr" &

@@ -11,11 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <new>
 #include <stdexcept>
 
 using namespace window_widgets;
@@ -207,6 +209,9 @@ private slots:
         QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << factorialText(10);
         QTest::newRow("hexadecimal out of range") << "$FF" << "16" << factorialText(16);
         QTest::newRow("a trailing space") << "5 " << "5 " << "1";
+        // Longer than the toolkit's default limit of 32,767 characters, which would cut off the 5.
+        const QString spacesThenFive = QString(40000, ' ') + "5";
+        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << factorialText(5);
     }
     void pastedTextStaysAndIsReadByTheRule()
     {
@@ -217,11 +222,60 @@ private slots:
         typeIntoNumberField("");
         const int before = platform_.beeps();
         QTest::keyClick(numberField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(numberField()->text().size(), pasted.size());
         QCOMPARE(numberField()->text(), pasted);
         QCOMPARE(platform_.beeps(), before);
         clickButton();
         QCOMPARE(numberField()->text(), fieldAfter);
         QCOMPARE(resultField()->text(), result);
+    }
+
+    void aLongTextTakesMoreTypedCharacters_data()
+    {
+        QTest::addColumn<bool>("inNumberField");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the number field") << true << QString(40000, ' ') + "1" << "2";
+        QTest::newRow("the result field") << false << QString(40000, 'a') << "b";
+    }
+    void aLongTextTakesMoreTypedCharacters()
+    {
+        QFETCH(bool, inNumberField);
+        QFETCH(QString, pasted);
+        QFETCH(QString, typed);
+        QLineEdit* field = inNumberField ? numberField() : resultField();
+        field->setFocus(Qt::TabFocusReason);
+        field->clear();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        const int before = platform_.beeps();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text().size(), pasted.size() + typed.size());
+        QCOMPARE(field->text(), pasted + typed);
+        QCOMPARE(platform_.beeps(), before);
+        if (inNumberField) QCOMPARE(Form1->SpinEdit1->Value(), 12);
+    }
+
+    // What the field lets through and the native field then does not take beeps, if it is text.
+    void aCharacterTheFieldCannotTakeBeeps_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("an unassigned code point") << QString(QChar(0x0378)) << 1;
+        QTest::newRow("a noncharacter") << QString(QChar(0xFFFF)) << 1;
+        // A control character is a command to the field; one that it has not is no text refused.
+        QTest::newRow("escape") << QString(QChar(0x1B)) << 0;
+    }
+    void aCharacterTheFieldCannotTakeBeeps()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, beeps);
+        resultField()->setFocus(Qt::TabFocusReason);
+        resultField()->setText("x");
+        const int before = platform_.beeps();
+        QTest::sendKeyEvent(QTest::Click, resultField(), Qt::Key_unknown, typed, Qt::NoModifier);
+        QCOMPARE(resultField()->text(), QString("x"));
+        QCOMPARE(platform_.beeps() - before, beeps);
     }
 
     void stepsWithKeysAndArrowsWithinTheRange_data()
@@ -317,33 +371,35 @@ private slots:
 
     void anEscapingExceptionIsShownAndTheWindowGoesOn_data()
     {
-        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("thrown");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
         // A full stop is added after any last character with a greater code than the full stop.
-        QTest::newRow("empty") << true << "" << "";
-        QTest::newRow("a full stop") << true << "Brak danych." << "Brak danych.";
-        QTest::newRow("an exclamation mark") << true << "Uwaga!" << "Uwaga!";
-        QTest::newRow("a closing parenthesis") << true << "Brak (pliku)" << "Brak (pliku)";
-        QTest::newRow("a comma") << true << "Brak," << "Brak,";
-        QTest::newRow("a hyphen") << true << "Brak -" << "Brak -";
-        QTest::newRow("a space") << true << "Brak " << "Brak ";
-        QTest::newRow("a letter") << true << "Brak danych" << "Brak danych.";
-        QTest::newRow("a letter outside ASCII") << true << QString::fromUtf8("Błąd") << QString::fromUtf8("Błąd.");
-        QTest::newRow("a digit") << true << "Kod 7" << "Kod 7.";
-        QTest::newRow("a colon") << true << "Przyczyna:" << "Przyczyna:.";
-        QTest::newRow("a question mark") << true << "Co?" << "Co?.";
-        QTest::newRow("of no standard type") << false << "" << "Unknown exception.";
+        QTest::newRow("empty") << "runtime_error" << "" << "";
+        QTest::newRow("a full stop") << "runtime_error" << "Brak danych." << "Brak danych.";
+        QTest::newRow("an exclamation mark") << "runtime_error" << "Uwaga!" << "Uwaga!";
+        QTest::newRow("a closing parenthesis") << "runtime_error" << "Brak (pliku)" << "Brak (pliku)";
+        QTest::newRow("a comma") << "runtime_error" << "Brak," << "Brak,";
+        QTest::newRow("a hyphen") << "runtime_error" << "Brak -" << "Brak -";
+        QTest::newRow("a space") << "runtime_error" << "Brak " << "Brak ";
+        QTest::newRow("a letter") << "runtime_error" << "Brak danych" << "Brak danych.";
+        QTest::newRow("a letter outside ASCII") << "runtime_error" << QString::fromUtf8("Błąd") << QString::fromUtf8("Błąd.");
+        QTest::newRow("a digit") << "runtime_error" << "Kod 7" << "Kod 7.";
+        QTest::newRow("a colon") << "runtime_error" << "Przyczyna:" << "Przyczyna:.";
+        QTest::newRow("a question mark") << "runtime_error" << "Co?" << "Co?.";
+        QTest::newRow("out of memory") << "bad_alloc" << "" << "std::bad_alloc.";
+        QTest::newRow("of no standard type") << "int" << "" << "Unknown exception.";
     }
     void anEscapingExceptionIsShownAndTheWindowGoesOn()
     {
-        QFETCH(bool, standard);
+        QFETCH(QString, thrown);
         QFETCH(QString, message);
         QFETCH(QString, shown);
         const gui::TNotifyEvent handler = Form1->Button1->OnClick();
         const std::string what = message.toStdString();
-        Form1->Button1->SetOnClick([standard, what](gui::TObject*) {
-            if (standard) throw std::runtime_error(what);
+        Form1->Button1->SetOnClick([thrown, what](gui::TObject*) {
+            if (thrown == "runtime_error") throw std::runtime_error(what);
+            if (thrown == "bad_alloc") throw std::bad_alloc();
             throw 42;
         });
         QString title, text;
@@ -361,7 +417,44 @@ private slots:
         QCOMPARE(resultField()->text(), QString("24"));
     }
 
+    // Not only the program's handlers: Qt's own handling of an event, here a paste, can raise too.
+    void anExceptionInTheToolkitsHandlingIsShownAndTheWindowGoesOn()
+    {
+        typeIntoNumberField("7");
+        auto* data = new ExhaustingClipboardData;
+        QApplication::clipboard()->setMimeData(data);
+        data->exhausted = true;  // once the clipboard has it: a Wayland clipboard reads it at once
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        answerNextErrorBox(title, text, icon);
+        QTest::keyClick(numberField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text, QString("std::bad_alloc."));
+        QCOMPARE(title, QString("window_tests"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QApplication::clipboard()->clear();
+
+        QCOMPARE(numberField()->text(), QString("7"));
+        typeIntoNumberField("5");
+        clickButton();
+        QCOMPARE(resultField()->text(), factorialText(5));
+    }
+
 private:
+    // Clipboard data whose text, once exhausted, cannot be had: the process has run out of memory.
+    class ExhaustingClipboardData : public QMimeData {
+    public:
+        QStringList formats() const override { return {"text/plain"}; }
+        bool exhausted = false;
+
+    protected:
+        QVariant retrieveData(const QString&, QMetaType) const override
+        {
+            if (exhausted) throw std::bad_alloc();
+            return QString("5");
+        }
+    };
+
     const CountingPlatform& platform_;
 };
 

@@ -1,0 +1,37 @@
+#include "Process.h"
+
+#include "Forms.h"
+
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace gui {
+
+void openClosedStandardDescriptors()
+{
+#ifndef _WIN32
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is this one, as those below it are open by now.
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+#endif
+}
+
+std::string programName()
+{
+#ifdef __GLIBC__
+    return program_invocation_short_name;
+#else
+    return Application->Title();
+#endif
+}
+
+}  // namespace gui

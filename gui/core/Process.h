@@ -1,0 +1,16 @@
+#pragma once
+
+// What the library does for its process as a whole, before and outside any window.
+
+#include <string>
+
+namespace gui {
+
+// Opens each of the standard descriptors 0 to 2 that is closed on /dev/null, so that no file or
+// connection the program opens later takes its number and receives what is meant for it.
+void openClosedStandardDescriptors();
+
+// The name the program was started by, with which its messages on stderr begin.
+std::string programName();
+
+}  // namespace gui
