@@ -130,5 +130,15 @@ for mode in max min; do
     "$WINESERVER" -p
 done
 
+# ---- On a screen smaller than the layout ---------------------------------------------------------
+# Each screen is a display of its own, and Wine learns the screen's size as its server starts: so
+# the server is started afresh for each. A window as large as the screen Wine's X11 driver shows
+# full-screen, whatever the program asks; so the case of a screen smaller than the window is left
+# to the Linux program.
+"$WINESERVER" -k 2>/dev/null || true
+python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs \
+    bash -c '"$1" -k 2>/dev/null; "$1" -w; exec "$2" "$3"' - "$WINESERVER" "$WINE64" "$exe"
+check "the window on screens smaller than its layout, under Wine" 0 "$?"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

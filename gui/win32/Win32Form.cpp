@@ -53,8 +53,15 @@ void Win32Form::placeFrame()
                        static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)));
     const rules::Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
     const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
-    SetWindowPos(hwnd(), nullptr, design_.left, design_.top, outer.width, outer.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (events() != nullptr &&
+        GetMonitorInfoW(MonitorFromPoint({design_.left, design_.top}, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        placed = events()->nativePlaceFrame(placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Form::show(platform::ShowMode mode)

@@ -2,7 +2,8 @@
 # Runs a command on a private virtual X display with a window manager, and removes both after it:
 #   with-display.sh [--no-window-manager] COMMAND [ARG...]
 # The command gets DISPLAY set to the new display; its exit code is this script's exit code.
-# Nothing of the caller's display is used, so it runs the same with or without one.
+# Nothing of the caller's display is used, so it runs the same with or without one. The screen is
+# 1280 x 1024 pixels, or the size in WITH_DISPLAY_SCREEN (e.g. 400x300).
 set -uo pipefail
 
 window_manager=yes
@@ -46,7 +47,7 @@ wait_for() {
 }
 
 # Xvfb picks a free display number itself and writes it to the descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${WITH_DISPLAY_SCREEN:-1280x1024}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 display_ready() { [[ -s "$work/display" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 if ! wait_for 20 display_ready || [[ ! -s "$work/display" ]]; then
