@@ -70,6 +70,8 @@ public:
     using FakeNative::FakeNative;
     void selectAll() override;
     void setReadOnly(bool readOnly) override { record_.readOnly = readOnly; }
+    void moveCaretToStart() override;
+    void announce(std::string_view utf8) override;
 };
 
 // Its text metrics are simple on purpose, and unlike the layout's: a line measures the font's
@@ -163,6 +165,16 @@ template <class Base>
 void FakeNative<Base>::setFocus()
 {
     platform_.log.push_back(record_.name + " setFocus");
+}
+
+inline void FakeEdit::moveCaretToStart()
+{
+    platform_.log.push_back(record_.name + " moveCaretToStart");
+}
+
+inline void FakeEdit::announce(std::string_view utf8)
+{
+    platform_.log.push_back(record_.name + " announce " + std::string(utf8));
 }
 
 inline void FakeEdit::selectAll()

@@ -92,7 +92,7 @@ TEST_F(Focus, TabAndShiftTabGoRoundTheTabOrderLeavingAndEnteringEachControl)
         const char* focused;
         Log asked;
     } steps[] = {
-        {Key::Tab, "Button1", {"SpinEdit1 setText 1", "Button1 setFocus"}},
+        {Key::Tab, "Button1", {"SpinEdit1 setText 1", "SpinEdit1 moveCaretToStart", "Button1 setFocus"}},
         {Key::Tab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
         {Key::Tab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
         {Key::BackTab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
@@ -118,7 +118,7 @@ TEST_F(Focus, AnArrowPressBringsTheFocusToTheFieldAsAMousePressDoes)
     spin().text = "5";
     const std::size_t before = logSize();
     spin().events->nativeStep(+1);
-    EXPECT_EQ(platform_->logSince(before), (Log{"SpinEdit1 setFocus", "SpinEdit1 setText 6"}));
+    EXPECT_EQ(platform_->logSince(before), (Log{"SpinEdit1 setFocus", "SpinEdit1 setText 6", "SpinEdit1 moveCaretToStart"}));
     EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
     spin().events->nativeStep(-1);  // a repeat, the focus already there
     EXPECT_EQ(spin().text, "5");
