@@ -65,6 +65,8 @@ class ProgramUnderTest(unittest.TestCase):
         cls.process = subprocess.Popen([PROGRAM], env=environment)
 
         def application():
+            if cls.process.poll() is not None:  # no window will come
+                raise AssertionError(f"the program ended with exit code {cls.process.returncode}")
             for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.get_process_id() == cls.process.pid and app.childCount > 0:
                     return app
