@@ -165,14 +165,19 @@ waitForWindow() { timeout 30 xdotool search --sync --name '^Dezovo$' 2>/dev/null
 for mode in max min; do
     (cd "$root/build-windows/ui" && "$WINE64" cmd /c start "/$mode" dezovo.exe)
     window=$(waitForWindow || true)
-    sleep 1
-    state=$( [ -n "$window" ] && xprop -id "$window" _NET_WM_STATE || echo "no window")
     case $mode in
     max) expected="_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ" ;;
     min) expected="_NET_WM_STATE_HIDDEN" ;;
     esac
-    shown=yes
-    for atom in $expected; do grep -q "$atom" <<<"$state" || shown="no: $state"; done
+    # The window manager sets the state a moment after the window appears: polled for, 3 s at most.
+    shown="no: no window"
+    for _ in $( [ -n "$window" ] && seq 60); do
+        state=$(xprop -id "$window" _NET_WM_STATE)
+        shown=yes
+        for atom in $expected; do grep -q "$atom" <<<"$state" || shown="no: $state"; done
+        [ "$shown" = yes ] && break
+        sleep 0.05
+    done
     check "start /$mode shows the window ${mode}imised" yes "$shown"
     "$WINESERVER" -k 2>/dev/null || true
     "$WINESERVER" -p

@@ -2,6 +2,8 @@
 
 #include "Win32Density.h"
 
+#include <algorithm>
+
 namespace gui::win32 {
 namespace {
 
@@ -66,6 +68,7 @@ void Win32Form::placeFrame()
         const RECT& work = monitor.rcWork;
         placed = events()->nativePlaceFrame(placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
     }
+    placedSize_ = {placed.width, placed.height};
     SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -129,8 +132,9 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         takingSuggestedFrame_ = true;
         if (events() != nullptr) events()->nativeDensityChanged(HIWORD(wParam));
         takingSuggestedFrame_ = false;
-        SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        placedSize_ = {suggested.right - suggested.left, suggested.bottom - suggested.top};
+        SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, placedSize_.width, placedSize_.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_SETFOCUS:
@@ -139,6 +143,14 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (events() != nullptr && !IsChild(hwnd(), reinterpret_cast<HWND>(wParam)))
             events()->nativeFocusIn(platform::FocusReason::Restored);
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Windows limits a window's size to about the screen's; on a screen smaller than the
+        // window, that would shrink the frame that the library placed at its own size.
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+        limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, placedSize_.width);
+        limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, placedSize_.height);
+        return 0;
+    }
     case WM_SIZE:
         // A form restored while active has no focus yet: Windows gave none to its minimised window.
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()) &&

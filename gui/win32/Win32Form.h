@@ -29,6 +29,7 @@ private:
     int designPixelsPerInch_ = USER_DEFAULT_SCREEN_DPI;
     // While Windows has a rectangle for the window at a new density, the window takes that one.
     bool takingSuggestedFrame_ = false;
+    platform::Size placedSize_;
 };
 
 }  // namespace gui::win32

@@ -156,4 +156,18 @@ TEST_F(Win32WindowTest, ANewResultIsToldAsAChangedValueOfTheResultField)
     UnhookWinEvent(hook);
 }
 
+// Windows keeps a window within the size that it answers to WM_GETMINMAXINFO, by default about
+// the screen's: on a screen smaller than the window, the frame would shrink to it.
+TEST_F(Win32WindowTest, TheFrameKeepsItsSizeWhereTheScreenIsSmaller)
+{
+    RECT frame{};
+    GetWindowRect(ourWindow(), &frame);
+    MINMAXINFO limits{};
+    limits.ptMaxTrackSize = {200, 150};  // what a screen of 200 x 150 pixels gives
+    SendMessageW(ourWindow(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_GE(limits.ptMaxTrackSize.x, frame.right - frame.left);
+    EXPECT_GE(limits.ptMaxTrackSize.y, frame.bottom - frame.top);
+    EXPECT_GT(frame.right - frame.left, 200);  // the window is larger than that screen
+}
+
 }  // namespace
