@@ -61,7 +61,7 @@ protected:
 class FakeForm : public FakeNative<platform::NativeForm> {
 public:
     using FakeNative::FakeNative;
-    void setClientScale(int, int) override {}
+    void setClientScale(int, int, int) override {}
     void show(platform::ShowMode mode) override { record_.shown = mode; }
 };
 

@@ -18,6 +18,8 @@
 //
 // Controls are found by what the interface names them, as a screen reader's user finds them.
 
+#include "OnTheScreen.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -211,46 +213,15 @@ int layout(HWND form)
     return 0;
 }
 
-// The window's area as the screen shows it, rows top down.
-struct Capture {
-    int width = 0, height = 0;
-    std::vector<RGBQUAD> pixels;
-    const RGBQUAD& at(int x, int y) const
-    {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-    }
-};
-
-Capture capture(HWND window)
-{
-    RECT area;
-    GetWindowRect(window, &area);
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<RGBQUAD> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return {width, height, std::move(pixels)};
-}
-
 // Whether each pixel of the window's area on the screen is ink: darker than half, as text is on a
 // button's face. Rows top down.
 std::vector<std::vector<bool>> inkOf(HWND window)
 {
-    const Capture shown = capture(window);
+    const OnTheScreen shown(window);
     std::vector<std::vector<bool>> ink(
-        static_cast<std::size_t>(shown.height), std::vector<bool>(static_cast<std::size_t>(shown.width)));
-    for (int y = 0; y < shown.height; ++y)
-        for (int x = 0; x < shown.width; ++x) {
+        static_cast<std::size_t>(shown.height()), std::vector<bool>(static_cast<std::size_t>(shown.width())));
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
             const RGBQUAD& p = shown.at(x, y);
             ink[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
                 p.rgbRed * 299 + p.rgbGreen * 587 + p.rgbBlue * 114 < 128000;
