@@ -1,5 +1,6 @@
 #include "Win32Arrows.h"
 
+#include "Win32Guard.h"
 #include "Win32Window.h"
 
 #include <algorithm>
@@ -48,10 +49,12 @@ void Win32Arrows::setBounds(const platform::Rect& bounds)
 
 LRESULT CALLBACK Win32Arrows::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    // Until the window is made, and as it goes, its messages are the system's alone.
-    if (auto* arrows = reinterpret_cast<Win32Arrows*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
-        return arrows->handle(message, wParam, lParam);
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return guarded(LRESULT{0}, [&] {
+        // Until the window is made, and as it goes, its messages are the system's alone.
+        if (auto* arrows = reinterpret_cast<Win32Arrows*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+            return arrows->handle(message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    });
 }
 
 int Win32Arrows::directionAt(POINT point) const

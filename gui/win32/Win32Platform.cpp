@@ -2,6 +2,7 @@
 
 #include "Win32Controls.h"
 #include "Win32Form.h"
+#include "Win32Guard.h"
 #include "Win32Translate.h"
 
 #include <commctrl.h>
@@ -144,7 +145,7 @@ public:
     {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (takesTab(message)) continue;
+            if (guarded(true, [&] { return takesTab(message); })) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
