@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <langinfo.h>
+
 #include <new>
 #include <stdexcept>
 
@@ -171,7 +173,8 @@ private slots:
         QTest::newRow("a letter") << "1a" << "1" << 1;
         QTest::newRow("letters and symbols") << "x$ /9" << "9" << 4;
         QTest::newRow("a letter outside ASCII") << QString::fromUtf8("ę3") << "3" << 1;
-        const QString separator = QLocale::system().decimalPoint();
+        // The user's decimal separator is the C library's.
+        const QString separator = QString::fromUtf8(nl_langinfo(RADIXCHAR));
         QTest::newRow("the decimal separator") << "1" + separator + "5" << "1" + separator + "5" << 0;
     }
     void typedCharactersAreFilteredWithABeep()
