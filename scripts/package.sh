@@ -28,8 +28,12 @@ echo "Building the Debian package in $build (log: $log)"
 logged cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 logged cmake --build "$build"
-logged cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build/cpack"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+# Every file in both packages is dated the day of the release, so that the same files make the
+# same packages.
+release_date=$(sed -n 's/^set(CPACK_DEZOVO_RELEASE_DATE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+SOURCE_DATE_EPOCH=$(date --utc --date "$release_date" +%s) logged cpack -G DEB --config "$build/CPackConfig.cmake" \
+    -B "$build/cpack"
 rm -rf "$dist"
 mkdir -p "$dist"
 cp "$build/cpack/dezovo_${version}_amd64.deb" "$dist/"
@@ -45,7 +49,15 @@ sed 's/$/\r/' "$repo/LICENSE" >"$zip_dir/LICENSE"
 { printf '\xef\xbb\xbf'; sed -e "s/@VERSION@/$version/" -e 's/$/\r/' "$repo/packaging/windows-README.txt"; } \
     >"$zip_dir/README.txt"
 zip="$dist/dezovo-$version-windows-x86_64.zip"
-# Every file dated the day of the release, so that the same files make the same zip.
-release_date=$(sed -n 's/^set(CPACK_DEZOVO_RELEASE_DATE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-(cd "$zip_dir" && logged cmake -E tar cf "$zip" --format=zip --mtime="$release_date" dezovo.exe LICENSE README.txt)
+python3 - "$zip" "$release_date" "$zip_dir"/{dezovo.exe,LICENSE,README.txt} <<'PYTHON'
+import os, sys, zipfile
+zip_path, date, *paths = sys.argv[1:]
+with zipfile.ZipFile(zip_path, "w") as archive:
+    for path in paths:
+        entry = zipfile.ZipInfo(os.path.basename(path), (*map(int, date.split("-")), 0, 0, 0))
+        entry.compress_type = zipfile.ZIP_DEFLATED
+        entry.external_attr = 0o644 << 16
+        with open(path, "rb") as file:
+            archive.writestr(entry, file.read(), compresslevel=9)
+PYTHON
 echo "Made $zip"
