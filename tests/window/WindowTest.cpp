@@ -21,6 +21,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 using namespace window_widgets;
 
@@ -426,7 +427,10 @@ private slots:
         typeIntoNumberField("7");
         auto* data = new ExhaustingClipboardData;
         QApplication::clipboard()->setMimeData(data);
-        data->exhausted = true;  // once the clipboard has it: a Wayland clipboard reads it at once
+        // Exhausted once the clipboard holds it: a Wayland clipboard holds it only once the
+        // compositor has said so.
+        QTRY_COMPARE(QApplication::clipboard()->text(), QString("5"));
+        data->exhausted = true;
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         answerNextErrorBox(title, text, icon);
@@ -444,16 +448,19 @@ private slots:
     }
 
 private:
-    // Clipboard data whose text, once exhausted, cannot be had: the process has run out of memory.
+    // Clipboard data whose text, once exhausted, cannot be had the next time a paste asks for it:
+    // the process has run out of memory, for that once. Its bytes, which a Wayland compositor
+    // may read at any time in Qt's own dispatch of the window system's events, stay there.
     class ExhaustingClipboardData : public QMimeData {
     public:
         QStringList formats() const override { return {"text/plain"}; }
-        bool exhausted = false;
+        mutable bool exhausted = false;
 
     protected:
-        QVariant retrieveData(const QString&, QMetaType) const override
+        QVariant retrieveData(const QString&, QMetaType type) const override
         {
-            if (exhausted) throw std::bad_alloc();
+            if (type.id() != QMetaType::QString) return QByteArray("5");
+            if (std::exchange(exhausted, false)) throw std::bad_alloc();
             return QString("5");
         }
     };
