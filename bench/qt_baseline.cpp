@@ -1,6 +1,9 @@
 // What Qt itself costs: Dezovo's window built in code with plain Qt Widgets, with the same five
-// controls, fonts and geometry as the program shows on Linux (its layout scaled by 26/29), and
-// none of the class library.
+// controls, fonts and geometry as the program shows on Linux, and none of the class library. The
+// layout is the form description's (Unit1Layout.h, made from ui/Unit1.form at build time), scaled
+// as the program scales it there.
+
+#include "Unit1Layout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,43 +12,61 @@
 #include <QSpinBox>
 #include <QWidget>
 
+namespace {
+
+// A line of Liberation Sans at the window's font height measures 26 pixels, where the layout was
+// drawn for TextHeight: the program scales by that ratio, rounding halves up.
+constexpr int measuredLine = 26;
+
+constexpr int scaled(int value)
+{
+    return (value * measuredLine + form::Form1_TextHeight / 2) / form::Form1_TextHeight;
+}
+
+QRect scaledRect(int left, int top, int width, int height)
+{
+    return {scaled(left), scaled(top), scaled(width), scaled(height)};
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
 
     QWidget window;
-    window.setWindowTitle("Dezovo");
-    window.setGeometry(192, 81, 289, 226);
+    window.setWindowTitle(form::Form1_Caption);
+    window.setGeometry(form::Form1_Left, form::Form1_Top, scaled(form::Form1_Width), scaled(form::Form1_Height));
     QFont windowFont("Liberation Sans");
-    windowFont.setPixelSize(23);
+    windowFont.setPixelSize(-form::Form1_Font_Height);
     window.setFont(windowFont);
 
     QFont captionFont("Liberation Sans");
-    captionFont.setPixelSize(29);
+    captionFont.setPixelSize(scaled(-form::Label1_Font_Height));
     captionFont.setBold(true);
     QPalette green = window.palette();
     green.setColor(QPalette::WindowText, QColor(0, 128, 0));
 
-    QLabel n("n", &window);
-    QLabel factorial("n!", &window);
+    QLabel n(form::Label1_Caption, &window);
+    QLabel factorial(form::Label2_Caption, &window);
     for (QLabel* label : {&n, &factorial}) {
         label->setFont(captionFont);
         label->setPalette(green);
         label->adjustSize();
     }
-    n.move(50, 14);
-    factorial.move(172, 14);
+    n.move(scaled(form::Label1_Left), scaled(form::Label1_Top));
+    factorial.move(scaled(form::Label2_Left), scaled(form::Label2_Top));
 
     QSpinBox number(&window);
-    number.setRange(1, 16);
-    number.setValue(1);
-    number.setGeometry(22, 50, 73, 35);
+    number.setRange(form::SpinEdit1_MinValue, form::SpinEdit1_MaxValue);
+    number.setValue(form::SpinEdit1_Value);
+    number.setGeometry(scaledRect(form::SpinEdit1_Left, form::SpinEdit1_Top, form::SpinEdit1_Width, form::SpinEdit1_Height));
 
-    QPushButton button(QString::fromUtf8("Licz silnię"), &window);
-    button.setGeometry(79, 136, 108, 30);
+    QPushButton button(QString::fromUtf8(form::Button1_Caption), &window);
+    button.setGeometry(scaledRect(form::Button1_Left, form::Button1_Top, form::Button1_Width, form::Button1_Height));
 
     QLineEdit result(&window);
-    result.setGeometry(122, 50, 144, 33);
+    result.setGeometry(scaledRect(form::Edit1_Left, form::Edit1_Top, form::Edit1_Width, form::Edit1_Height));
 
     QObject::connect(&button, &QPushButton::clicked, &result,
                      [&] { result.setText(QString::number(number.value())); });

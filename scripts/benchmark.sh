@@ -41,16 +41,11 @@ fi
 # One private X server without a window manager (see README, "Speed"); Qt's runtime directory
 # is a private one too, so that no run shares state with the user's session.
 runtime_dir="$(mktemp -d)"
-display_file="$runtime_dir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$runtime_dir/xvfb.log" &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$runtime_dir"' EXIT
-for _ in $(seq 100); do
-    [[ -s "$display_file" ]] && break
-    sleep 0.05
-done
-[[ -s "$display_file" ]] || { cat "$runtime_dir/xvfb.log" >&2; echo "benchmark.sh: Xvfb did not start" >&2; exit 1; }
-display=":$(head -n 1 "$display_file")"
+xvfb_pid=""
+trap '[[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null; rm -rf "$runtime_dir"' EXIT
+source "$source_dir/tests/support/private-xvfb.bash"
+start_private_xvfb "$runtime_dir" 1280x1024x24 || { echo "benchmark.sh: Xvfb did not start" >&2; exit 1; }
+display=$xvfb_display
 
 # A session bus of its own, as a desktop has: without one, every Qt program would start a bus of
 # its own through D-Bus's autolaunch, a process per run.

@@ -11,9 +11,11 @@ screenshot="$build/dezovo-screenshot.png"
 
 # The example on the virtual display: this script again, there, with the program built.
 if [[ "${1:-}" == --example-on-this-display ]]; then
+    source "$repo/tests/support/wait-for-window.bash"
     "$program" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dezovo$' | head -n 1)
+    wait_for_window 30 "$pid" Dezovo || { echo "run.sh: the window did not open: $window_wait_failure" >&2; exit 1; }
+    window=$found_window
     xdotool windowactivate --sync "$window"
     # The number field has the focus with its 1 selected, so typing replaces it; Tab moves on
     # to the button, which the space bar presses.

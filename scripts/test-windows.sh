@@ -117,18 +117,33 @@ waitForWindow() { timeout 30 xdotool search --sync --name '^Dezovo$' 2>/dev/null
 for mode in max min; do
     (cd "$root/build-windows/ui" && "$WINE64" cmd /c start "/$mode" dezovo.exe)
     window=$(waitForWindow || true)
-    sleep 1
-    state=$( [ -n "$window" ] && xprop -id "$window" _NET_WM_STATE || echo "no window")
     case $mode in
     max) expected="_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ" ;;
     min) expected="_NET_WM_STATE_HIDDEN" ;;
     esac
-    shown=yes
-    for atom in $expected; do grep -q "$atom" <<<"$state" || shown="no: $state"; done
+    # The window manager sets the state a moment after the window appears: polled for, 3 s at most.
+    shown="no: no window"
+    for _ in $( [ -n "$window" ] && seq 60); do
+        state=$(xprop -id "$window" _NET_WM_STATE)
+        shown=yes
+        for atom in $expected; do grep -q "$atom" <<<"$state" || shown="no: $state"; done
+        [ "$shown" = yes ] && break
+        sleep 0.05
+    done
     check "start /$mode shows the window ${mode}imised" yes "$shown"
     "$WINESERVER" -k 2>/dev/null || true
     "$WINESERVER" -p
 done
+
+# ---- On a screen smaller than the layout ---------------------------------------------------------
+# Each screen is a display of its own, and Wine learns the screen's size as its server starts: so
+# the server is started afresh for each. A window as large as the screen Wine's X11 driver shows
+# full-screen, whatever the program asks; so the case of a screen smaller than the window is left
+# to the Linux program.
+"$WINESERVER" -k 2>/dev/null || true
+python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs \
+    bash -c '"$1" -k 2>/dev/null; "$1" -w; exec "$2" "$3"' - "$WINESERVER" "$WINE64" "$exe"
+check "the window on screens smaller than its layout, under Wine" 0 "$?"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -61,7 +61,9 @@ std::string TControl::Text() const
 void TControl::SetText(std::string text)
 {
     text_ = std::move(text);
-    if (native_) native_->setText(text_);
+    if (!native_) return;
+    native_->setText(text_);
+    TextSet();
 }
 
 void TControl::SetColor(TColor color)

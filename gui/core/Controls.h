@@ -79,6 +79,8 @@ protected:
     virtual void FontChanged();
     // Whether the control shows its Color; a button keeps the system's face whatever it says.
     virtual bool ShowsColor() const { return true; }
+    // Called once a text set through SetText shows in the native control.
+    virtual void TextSet() {}
 
     void nativeClick() override;
 

@@ -7,6 +7,7 @@
 #include "rules/ApplicationTitle.h"
 #include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
+#include "rules/Placement.h"
 
 #include <algorithm>
 #include <utility>
@@ -165,6 +166,14 @@ void TForm::FontChanged()
 void TForm::nativeClose()
 {
     Close();
+}
+
+// The window opens where it was laid out, moved only as far as it takes for all of it to show.
+platform::Rect TForm::nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea)
+{
+    const rules::Rect placed = rules::keptOnScreen({frame.left, frame.top, frame.width, frame.height},
+                                                   {workArea.left, workArea.top, workArea.width, workArea.height});
+    return {placed.left, placed.top, placed.width, placed.height};
 }
 
 GUI_PUBLISHED_CLASS(TApplication, TComponent)

@@ -58,6 +58,7 @@ protected:
     void nativeClose() override;
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;
+    platform::Rect nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea) override;
 
 private:
     void ScaleToScreen(platform::Platform& platform);

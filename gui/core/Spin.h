@@ -35,6 +35,8 @@ public:
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     bool AcceptsCharacter(char32_t character) const override;
+    // Its new values reach assistive tools as a spin button's value changes.
+    bool AnnouncesNewText() const override { return false; }
     bool nativeKey(platform::Key key) override;
     void nativeStep(int direction) override;
     void DoExit() override;

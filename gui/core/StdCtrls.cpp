@@ -95,6 +95,16 @@ void TCustomEdit::nativeCharacterRefused(char32_t character)
     if (!control) Application->Beep();
 }
 
+// A new text shows from its beginning, the leading digits of a long number first, as the system's
+// edit shows it. Where the field does not have the focus, a screen reader would not read the new
+// text out, so it is told.
+void TCustomEdit::TextSet()
+{
+    Editor().moveCaretToStart();
+    const TForm* form = ParentForm();
+    if (AnnouncesNewText() && (form == nullptr || form->ActiveControl() != this)) Editor().announce(Text());
+}
+
 std::unique_ptr<platform::NativeControl> TCustomEdit::CreateEdit(platform::Platform& platform, bool arrows)
 {
     return platform.createEdit(ParentNative(), *this, arrows);

@@ -59,6 +59,9 @@ protected:
     virtual bool AcceptsCharacter(char32_t) const { return true; }
     std::unique_ptr<platform::NativeControl> CreateEdit(platform::Platform& platform, bool arrows);
     platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
+    // Whether a new text in the field is told to assistive tools when the field lacks the focus.
+    virtual bool AnnouncesNewText() const { return true; }
+    void TextSet() override;
 
     bool nativeCharacter(char32_t character) override;
     void nativeCharacterRefused(char32_t character) override;

@@ -63,6 +63,9 @@ public:
     virtual int nativeValue() { return 0; }
     virtual ValueRange nativeRange() { return {}; }
     virtual void nativeSetValue(double) {}
+    // Where a form's outer frame goes: asked with the frame where the form was laid out, at its
+    // size on the screen, and the work area of the screen there (the screen less its panels).
+    virtual Rect nativePlaceFrame(const Rect& frame, const Rect& /*workArea*/) { return frame; }
 
 protected:
     ~ControlEvents() = default;
@@ -89,6 +92,11 @@ public:
     virtual void selectAll() = 0;
     // A read-only field takes no edit of the user's, by any path.
     virtual void setReadOnly(bool readOnly) = 0;
+    // The caret at the start of the text, nothing selected, so that the text's beginning shows.
+    virtual void moveCaretToStart() = 0;
+    // Tells assistive tools a new text that they would not read out of their own accord, since
+    // the field that shows it does not have the focus.
+    virtual void announce(std::string_view utf8) = 0;
 };
 
 class NativeForm : public NativeControl {

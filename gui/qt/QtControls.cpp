@@ -3,9 +3,11 @@
 #include "QtTranslate.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <limits>
@@ -42,7 +44,14 @@ void FormWidget::placeFrame()
     const rules::Size frameSize{frame.left() + frame.right(), frame.top() + frame.bottom()};
     const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
     resize(outer.width - frameSize.width, outer.height - frameSize.height);
-    move(design_.left, design_.top);
+    platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
+    if (events_ != nullptr) {
+        const QScreen* screen = QGuiApplication::screenAt({design_.left, design_.top});
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        placed = events_->nativePlaceFrame(placed, {area.x(), area.y(), area.width(), area.height()});
+    }
+    move(placed.left, placed.top);
 }
 
 // Tab and Shift+Tab, which Qt hands the window whichever of its widgets has the focus.
@@ -321,6 +330,22 @@ public:
     using QtControl::QtControl;
     void selectAll() override { widget()->selectAll(); }
     void setReadOnly(bool readOnly) override { widget()->setReadOnly(readOnly); }
+    void moveCaretToStart() override { widget()->setCursorPosition(0); }
+    // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
+    // a change of its accessible description, so the text becomes that description. Qt tells of
+    // a new description itself; the same one again is told here.
+    void announce(std::string_view utf8) override
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr) focused = widget()->window();
+        const QString text = toQString(utf8);
+        if (focused->accessibleDescription() != text) {
+            focused->setAccessibleDescription(text);
+            return;
+        }
+        QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 };
 
 }  // namespace

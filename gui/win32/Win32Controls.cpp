@@ -89,6 +89,16 @@ public:
     }
     void selectAll() override { SendMessageW(hwnd(), EM_SETSEL, 0, -1); }
     void setReadOnly(bool readOnly) override { SendMessageW(hwnd(), EM_SETREADONLY, readOnly, 0); }
+    void moveCaretToStart() override
+    {
+        SendMessageW(hwnd(), EM_SETSEL, 0, 0);
+        SendMessageW(hwnd(), EM_SCROLLCARET, 0, 0);
+    }
+    // A screen reader hears a field's new value by the event of a changed value.
+    void announce(std::string_view) override
+    {
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override

@@ -1,5 +1,7 @@
 #include "Win32Form.h"
 
+#include <algorithm>
+
 namespace gui::win32 {
 namespace {
 
@@ -53,8 +55,16 @@ void Win32Form::placeFrame()
                        static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)));
     const rules::Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
     const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
-    SetWindowPos(hwnd(), nullptr, design_.left, design_.top, outer.width, outer.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (events() != nullptr &&
+        GetMonitorInfoW(MonitorFromPoint({design_.left, design_.top}, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        placed = events()->nativePlaceFrame(placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    }
+    placedSize_ = {placed.width, placed.height};
+    SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Form::show(platform::ShowMode mode)
@@ -102,6 +112,14 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (events() != nullptr && !IsChild(hwnd(), reinterpret_cast<HWND>(wParam)))
             events()->nativeFocusIn(platform::FocusReason::Restored);
         return 0;
+    case WM_GETMINMAXINFO: {
+        // Windows limits a window's size to about the screen's; on a screen smaller than the
+        // window, that would shrink the frame that the library placed at its own size.
+        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+        limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, placedSize_.width);
+        limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, placedSize_.height);
+        return 0;
+    }
     case WM_SIZE:
         // A form restored while active has no focus yet: Windows gave none to its minimised window.
         if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()) &&

@@ -26,6 +26,7 @@ private:
 
     platform::Rect design_;
     rules::Ratio scale_;
+    platform::Size placedSize_;
 };
 
 }  // namespace gui::win32

@@ -12,11 +12,18 @@ import unittest
 import warnings
 
 import pyatspi
+from gi.repository import GLib
 
 # pyatspi calls parts of libatspi that say they are deprecated; the calls still work.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 PROGRAM = sys.argv.pop(1)
+
+
+def take_events():
+    """Delivers the events from the program that have arrived, to their listeners."""
+    while GLib.MainContext.default().iteration(False):
+        pass
 
 
 def wait_for(find, seconds=10):
@@ -25,6 +32,7 @@ def wait_for(find, seconds=10):
         found = find()
         if found is not None:
             return found
+        take_events()
         time.sleep(0.05)
     raise AssertionError("not found within %d s" % seconds)
 
@@ -116,6 +124,37 @@ class WindowAsAScreenReaderFindsIt(unittest.TestCase):
         action.doAction(0)
         result = self.find(pyatspi.ROLE_TEXT, "n!")
         wait_for(lambda: True if self.text_of(result) == "120" else None)
+
+    def test_06_each_new_result_is_told_to_a_screen_reader(self):
+        # A screen reader reads out what changes in the control that has the focus; the result
+        # field does not have it, so each new result comes as the focused button's description.
+        heard = []
+
+        def listen(event):
+            heard.append((event.source.name, event.source.description))
+
+        pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+        try:
+            spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+            button = self.find(pyatspi.ROLE_PUSH_BUTTON, "Licz silnię")
+            result = self.find(pyatspi.ROLE_TEXT, "n!")
+            # The same result twice is told twice: the user pressed again.
+            for n, expected in ((16, "20922789888000"), (16, "20922789888000"), (5, "120")):
+                spin.queryValue().currentValue = n
+                button.queryComponent().grabFocus()
+                wait_for(lambda: True if button.getState().contains(pyatspi.STATE_FOCUSED) else None)
+                del heard[:]
+                subprocess.run(["xdotool", "key", "space"], check=True)
+                wait_for(lambda: True if self.text_of(result) == expected else None)
+                try:
+                    wait_for(lambda: True if heard else None, seconds=3)
+                except AssertionError:
+                    self.fail("nothing was told after %d! was shown" % n)
+                time.sleep(0.3)  # for a second event, where one would come
+                take_events()
+                self.assertEqual(heard, [("Licz silnię", expected)])
+        finally:
+            pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
 
 
 if __name__ == "__main__":

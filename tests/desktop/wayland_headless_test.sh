@@ -15,6 +15,7 @@ pid=$!
 drawn() { grep -q 'xdg_surface@[0-9]*\.ack_configure' "$log" && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$log"; }
 for _ in $(seq 100); do
     drawn && break
+    kill -0 "$pid" 2>/dev/null || break  # a program that ended draws no more
     sleep 0.1
 done
 kill "$pid" 2>/dev/null

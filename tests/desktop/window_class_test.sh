@@ -3,6 +3,7 @@
 # entry's StartupWMClass; the window also carries the icon itself:
 #   window_class_test.sh PROGRAM DESKTOP_ENTRY      (run on a private display: with-display.sh)
 set -uo pipefail
+source "$(dirname "$0")/../support/wait-for-window.bash"
 program=$1
 expected=$(sed -n 's/^StartupWMClass=//p' "$2")
 
@@ -10,16 +11,11 @@ expected=$(sed -n 's/^StartupWMClass=//p' "$2")
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --all --pid "$pid" --name '^Dezovo$' 2>/dev/null | head -1)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-if [[ -z "$window" ]]; then
-    echo "FAILED: no window Dezovo of process $pid"
+if ! wait_for_window 10 "$pid" Dezovo; then
+    echo "FAILED: no window Dezovo of process $pid: $window_wait_failure"
     exit 1
 fi
+window=$found_window
 
 status=0
 class=$(xprop -id "$window" WM_CLASS)

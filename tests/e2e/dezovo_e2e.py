@@ -19,7 +19,6 @@ gives the widths; the window manager's own frame, if any, is still read from the
 import argparse
 import math
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -28,32 +27,22 @@ import time
 from fractions import Fraction
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from window_driver import (  # noqa: E402  (found through the path above)
+    BUTTON, FORM_LEFT, FORM_OUTER_HEIGHT, FORM_OUTER_WIDTH, FORM_TOP, NUMBER_FIELD, REACTION_SECONDS, RESULT_FIELD,
+    TEXT_HEIGHT, Clipboard, Failure, Placement, active_window, frame_extents, frame_window, geometry, poll, poll_for,
+    press, run, screenshot, type_text, wait_for_window, xdotool)
+
 WITH_DISPLAY = Path(__file__).resolve().parent.parent / "support" / "with-display.sh"
 
 WHOLE_RUN_SECONDS = 240
-# How long the program gets to react to one action; a reaction is polled for, not slept on.
-REACTION_SECONDS = 5
-POLL_SECONDS = 0.02
 # After the program has shown that it handled an action, a bell it rang may still be on its way.
 BELL_SETTLE_SECONDS = 0.3
 
-TITLE = "Dezovo"
-FORM_LEFT, FORM_TOP = 192, 81
-FORM_OUTER_WIDTH, FORM_OUTER_HEIGHT = 322, 252
 # The program scales its client area and every control by the line height that it measures in the
-# window's font over the 29 pixels the layout was drawn for. Its font here, Liberation Sans at
-# 23 pixels on a 96 dpi screen, measures 26; the ratio is fixed in the test, not read back from
-# the program.
-LAYOUT_SCALE = Fraction(26, 29)
-
-# Left, top, width, height in the client area, as laid out before scaling.
-NUMBER_FIELD = (24, 56, 81, 39)
-BUTTON = (88, 152, 121, 33)
-RESULT_FIELD = (136, 56, 161, 37)
-
-
-class Failure(Exception):
-    pass
+# window's font over the one the layout was drawn for. Its font here, Liberation Sans at 23 pixels
+# on a 96 dpi screen, measures 26; the ratio is fixed in the test, not read back from the program.
+LAYOUT_SCALE = Fraction(26, TEXT_HEIGHT)
 
 
 class OutOfTime(BaseException):
@@ -64,135 +53,6 @@ def scaled(value):
     """value * LAYOUT_SCALE rounded half away from zero, as the program rounds."""
     exact = value * LAYOUT_SCALE
     return int(math.copysign(math.floor(abs(exact) + Fraction(1, 2)), exact))
-
-
-def run(*args):
-    return subprocess.run(args, capture_output=True, text=True, timeout=REACTION_SECONDS, check=True).stdout
-
-
-def poll(probe, timeout=REACTION_SECONDS):
-    """The first value of probe() other than None within the timeout, else None."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value is not None or time.monotonic() > deadline:
-            return value
-        time.sleep(POLL_SECONDS)
-
-
-def poll_for(expected, probe, timeout=REACTION_SECONDS):
-    """Polls probe() until it gives expected, for at most the timeout; its last value."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value == expected or time.monotonic() > deadline:
-            return value
-        time.sleep(POLL_SECONDS)
-
-
-def xdotool(*args):
-    run("xdotool", *args)
-
-
-def press(*keys):
-    xdotool("key", "--delay", "20", *keys)
-
-
-def type_text(text):
-    # "--" keeps text that starts with a minus sign from reading as an option.
-    xdotool("type", "--delay", "20", "--", text)
-
-
-# ---- The X display ------------------------------------------------------------------------
-
-def window_info(window):
-    return run("xwininfo", "-id", str(window))
-
-
-def geometry(window):
-    """Left, top, width and height of a window on the screen, its border excluded."""
-    info = window_info(window)
-    fields = {}
-    for label in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height", "Border width"):
-        fields[label] = int(re.search(rf"{label}:\s+(-?\d+)", info).group(1))
-    border = fields["Border width"]
-    return (fields["Absolute upper-left X"] - border, fields["Absolute upper-left Y"] - border,
-            fields["Width"] + 2 * border, fields["Height"] + 2 * border)
-
-
-def frame_window(window):
-    """The window manager's frame around a client: its ancestor just below the root."""
-    while True:
-        tree = run("xwininfo", "-tree", "-id", str(window))
-        root = int(re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1), 16)
-        parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
-        if parent == root:
-            return window
-        window = parent
-
-
-def frame_extents(window):
-    """The frame's left, right, top and bottom widths, once the window manager has set them."""
-    try:
-        text = run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS")
-    except subprocess.CalledProcessError:
-        return None
-    numbers = re.findall(r"\d+", text.partition("=")[2])
-    return tuple(int(n) for n in numbers) if len(numbers) == 4 else None
-
-
-def active_window():
-    try:
-        return int(run("xdotool", "getactivewindow"))
-    except subprocess.CalledProcessError:  # no window is active
-        return None
-
-
-def visible_windows_titled(title):
-    try:
-        found = run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$")
-    except subprocess.CalledProcessError:  # xdotool reports "none found" as an error
-        return []
-    return [int(line) for line in found.split()]
-
-
-def screenshot(path):
-    subprocess.run(["import", "-silent", "-window", "root", str(path)], timeout=30, check=True)
-
-
-class Clipboard:
-    def __init__(self):
-        self.marks = 0
-
-    @staticmethod
-    def read():
-        try:
-            return run("xclip", "-o", "-selection", "clipboard")
-        except subprocess.CalledProcessError:  # nobody owns the clipboard yet
-            return None
-
-    def put(self, text):
-        # xclip stays behind to serve the text; it must not hold our pipes open.
-        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=REACTION_SECONDS, check=True)
-        if poll_for(text, self.read) != text:
-            raise Failure(f"the clipboard did not take {text!r}")
-
-    def copy(self, *keys, timeout=REACTION_SECONDS):
-        """What the program copies on the keys: the clipboard once it holds something new.
-
-        A mark goes in first, so that a copy of the same text as before is still seen;
-        None when nothing came within the timeout."""
-        self.marks += 1
-        mark = f"(mark {self.marks})"
-        self.put(mark)
-        press(*keys)
-
-        def copied():
-            text = self.read()
-            return None if text in (None, mark) else text
-        return poll(copied, timeout)
 
 
 class Bells:
@@ -231,15 +91,13 @@ class Program:
         """own_frame: left, right, top and bottom of a frame drawn inside the program's X window."""
         self.own_frame = own_frame
         self.process = subprocess.Popen(command)
-        found = poll(self.find_window, timeout=30)
-        if not found:
-            code = self.process.poll()
-            where = self.where_it_waits() if code is None else f"; the program ended with code {code}"
+        try:
+            self.window = wait_for_window(self.process, 30)
+        except Failure as failure:
+            where = self.where_it_waits() if self.running() else ""
             self.stop()
-            raise Failure(f"no visible window {TITLE!r}{where}; the screen's windows:\n"
-                          + run("xwininfo", "-root", "-tree"))
-        self.window = found[0]
-        self.client_left = self.client_top = 0
+            raise Failure(f"{failure}{where}; the screen's windows:\n" + run("xwininfo", "-root", "-tree"))
+        self.placement = Placement(0, 0, LAYOUT_SCALE)
 
     def where_it_waits(self):
         """What each thread of the still running program waits in, where the system tells."""
@@ -255,11 +113,6 @@ class Program:
             lines.append(f"  thread {task.name} {name}: state {state}, waits in {wchan or '-'}, system call {syscall}")
         return "; its threads:\n" + "\n".join(lines) if lines else ""
 
-    def find_window(self):
-        if self.process.poll() is not None:
-            return []
-        return visible_windows_titled(TITLE) or None
-
     def running(self):
         return self.process.poll() is None
 
@@ -269,16 +122,10 @@ class Program:
         self.process.wait()
 
     def point(self, control, across=0.5, down=0.5):
-        """A screen point in a control: across and down are fractions of its width and height."""
-        left, top, width, height = (value * LAYOUT_SCALE for value in control)
-        return (round(self.client_left + left + across * width),
-                round(self.client_top + top + down * height))
+        return self.placement.point(control, across, down)
 
     def arrow(self, direction):
-        """The middle of the number field's up (+1) or down (-1) arrow, stacked inside its right edge."""
-        left, top, width, height = (value * LAYOUT_SCALE for value in NUMBER_FIELD)
-        return (round(self.client_left + left + width - 7),
-                round(self.client_top + top + height * (0.25 if direction > 0 else 0.75)))
+        return self.placement.arrow(direction)
 
     def click(self, point):
         # The server takes the move before the click, in order, so no waiting is needed between;
@@ -371,7 +218,7 @@ def check_start_state(program, clipboard, bells, report):
                  f"program's own frame {own})", window, expected_window)
     report.check("frame's outer geometry", geometry(frame_window(program.window)),
                  (FORM_LEFT, FORM_TOP, client_size[0] + left + right, client_size[1] + top + bottom))
-    program.client_left, program.client_top = window[0] + own[0], window[1] + own[2]
+    program.placement = Placement(window[0] + own[0], window[1] + own[2], LAYOUT_SCALE)
 
     report.check("the window is active at start", poll_for(program.window, active_window), program.window)
     # Copying without selecting anything first copies only what the program itself selected.

@@ -5,6 +5,7 @@
 #   closed-descriptors.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
+source "$(dirname "$0")/../support/wait-for-window.bash"
 
 program=$1
 pid=""
@@ -27,15 +28,14 @@ for closed in "2" "0 1 2"; do
     esac
     pid=$!
     what="descriptors $closed closed"
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dezovo$' 2>/dev/null | head -n 1)
-    if [[ -z $window ]]; then
-        fail "$what: no window appeared"
+    if ! wait_for_window 30 "$pid" Dezovo; then
+        fail "$what: no window appeared: $window_wait_failure"
         continue
     fi
     # At start the number field has the focus with its 1 selected: 5 replaces it, Tab goes to the
     # button, the space bar presses it, Tab goes on to the result field, whose text is copied.
     echo -n none | xclip -i -selection clipboard >/dev/null 2>&1
-    xdotool windowactivate --sync "$window" key 5 Tab space Tab ctrl+a ctrl+c
+    xdotool windowactivate --sync "$found_window" key 5 Tab space Tab ctrl+a ctrl+c
     result=""
     for _ in $(seq 1 100); do
         result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)

@@ -5,6 +5,7 @@
 #   display-lost.sh PROGRAM WINDOW-TITLE
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
+source "$(dirname "$0")/../support/wait-for-window.bash"
 source "$(dirname "$0")/../support/private-xvfb.bash"
 
 program=$1
@@ -32,8 +33,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 "$program" 2>"$work/stderr" &
 pid=$!
-timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null 2>&1 ||
-    fail "no window '$title' appeared"
+wait_for_window 30 "$pid" "$title" || fail "no window '$title' appeared: $window_wait_failure"
 
 # Killed with SIGTERM, the server drops its clients as it goes and removes its lock file; killed
 # with SIGKILL, it would leave that file behind, and two servers starting at once elsewhere on

@@ -5,6 +5,7 @@
 #   unreadable-form.sh PROGRAM EXPECTED-MESSAGE
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
+source "$(dirname "$0")/../support/wait-for-window.bash"
 
 program=$1
 expected=$2
@@ -24,14 +25,13 @@ fail() {
 "$program" 2>"$stderr" &
 pid=$!
 
-box=$(timeout 30 xdotool search --sync --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-[[ -n $box ]] || fail "no error box captioned '$title' appeared"
+wait_for_window 30 "$pid" "$title" || fail "no error box captioned '$title' appeared: $window_wait_failure"
 if xdotool search --onlyvisible --name '^Dezovo$' >/dev/null 2>&1; then
     fail "a half-built window 'Dezovo' is on the screen"
 fi
 grep -qF "$expected" "$stderr" || fail "stderr does not say: $expected"
 
-xdotool windowactivate --sync "$box" key Return
+xdotool windowactivate --sync "$found_window" key Return
 wait_for_exit 10 "$pid" || fail "the program went on after its error box was answered"
 status=$exit_status
 pid=""

@@ -5,18 +5,19 @@
 #   start-and-close.sh COMMAND [ARG...]
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
+source "$(dirname "$0")/../support/wait-for-window.bash"
 
 "$@" &
 pid=$!
 trap '[[ -n ${pid:-} ]] && kill -KILL "$pid" 2>/dev/null' EXIT
 
 # Slow under a leak checker: it may take a minute to show the window.
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Dezovo$' 2>/dev/null | head -n 1)
-if [[ -z $window ]]; then
-    echo "FAIL: the window did not appear" >&2
+if ! wait_for_window 120 "$pid" Dezovo; then
+    pid=""
+    echo "FAIL: the window did not appear: $window_wait_failure" >&2
     exit 1
 fi
-xdotool windowactivate --sync "$window" key alt+F4
+xdotool windowactivate --sync "$found_window" key alt+F4
 
 if ! wait_for_exit 60 "$pid"; then
     echo "FAIL: the program still runs a minute after its window was closed" >&2

@@ -21,29 +21,20 @@ import subprocess
 import sys
 import tempfile
 import time
+from pathlib import Path
 
-DESIGN_OUTER = (322, 252)
-# Controls as the form description lays them out: left, top, width, height.
-NUMBER_FIELD = (24, 56, 81, 39)
-BUTTON = (88, 152, 121, 33)
-RESULT_FIELD = (136, 56, 161, 37)
-LABELS = [(56, 16, 20, 37), (192, 16, 30, 37)]
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from window_driver import (  # noqa: E402  (found through the path above)
+    BUTTON, FORM_OUTER_WIDTH, LABELS, NUMBER_FIELD, RESULT_FIELD, TITLE, Clipboard, Failure, Placement, run,
+    visible_windows_titled, wait_for_window)
+
 SENTINEL = "\u2063nothing copied\u2063"
 DECIMAL_SEPARATOR = "."  # the program runs in the C locale here
 CLICK_SETTLE_SECONDS = 0.1
 
 
-class Failure(Exception):
-    pass
-
-
-def run(*args, stdin=None, timeout=10):
-    result = subprocess.run(args, input=stdin, capture_output=True, timeout=timeout)
-    return result.stdout.decode("utf-8", "replace")
-
-
 def xdotool(*args):
-    return run("xdotool", *map(str, args))
+    return run("xdotool", *args, check=False, timeout=10)
 
 
 # ---- The rules ---------------------------------------------------------------------------
@@ -123,30 +114,24 @@ class Window:
         self.events = 0
         self.keystrokes = 0
         self.presses = 0
-        deadline = time.monotonic() + 60
-        self.id = ""
-        while not self.id and time.monotonic() < deadline:
-            self.id = xdotool("search", "--onlyvisible", "--name", "^Dezovo$").split("\n")[0]
-            time.sleep(0.1)
-        if not self.id:
-            raise Failure("the window did not appear")
+        self.clipboard_tool = Clipboard()
+        self.id = str(wait_for_window(self.process, 60))
         xdotool("windowactivate", "--sync", self.id)
         self.locate()
 
     def locate(self):
         # xwininfo gives the client area's place on the screen, inside the window manager's frame.
         info = dict(line.strip().split(": ", 1) for line in run("xwininfo", "-id", self.id).splitlines() if ": " in line)
-        self.left, self.top = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+        left, top = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
         width, height = int(info["Width"]), int(info["Height"])
-        extents = run("xprop", "-id", self.id, "_NET_FRAME_EXTENTS").split("=")[-1]
-        left, right, top, bottom = (int(x) for x in extents.split(",")) if "," in extents else (0, 0, 0, 0)
+        extents = run("xprop", "-id", self.id, "_NET_FRAME_EXTENTS", check=False).split("=")[-1]
+        frame_left, frame_right = (int(x) for x in extents.split(",")[:2]) if "," in extents else (0, 0)
         # The client area is the layout's, less the frame, scaled by the font's measured line.
-        self.scale = width / (DESIGN_OUTER[0] - left - right)
+        self.placement = Placement(left, top, width / (FORM_OUTER_WIDTH - frame_left - frame_right))
         self.client_height = height
 
     def point(self, control, x_fraction=0.5, y_fraction=0.5):
-        left, top, width, height = (round(v * self.scale) for v in control)
-        return self.left + left + int(width * x_fraction), self.top + top + int(height * y_fraction)
+        return self.placement.point(control, x_fraction, y_fraction)
 
     def click_at(self, x, y):
         xdotool("mousemove", x, y, "click", 1)
@@ -155,29 +140,24 @@ class Window:
     @staticmethod
     def settle():
         # The window manager holds each click a moment before it passes it on (it may focus or
-        # raise the window first), so keys sent right after a click could overtake it.
+        # raise the window first), so keys sent right after a click could overtake it; nothing on
+        # the display tells when it has passed it on.
         time.sleep(CLICK_SETTLE_SECONDS)
 
     def arrow_point(self, up):
-        left, top, width, height = (round(v * self.scale) for v in NUMBER_FIELD)
-        return self.left + left + width - 9, self.top + top + (height // 4 if up else height * 3 // 4)
+        return self.placement.arrow(+1 if up else -1)
 
     def alive(self):
         if self.process.poll() is not None:
             raise Failure(f"the program ended with exit code {self.process.returncode}")
-        if self.id not in xdotool("search", "--onlyvisible", "--name", "^Dezovo$").split():
+        if int(self.id) not in visible_windows_titled(TITLE):
             raise Failure("the window is gone")
 
     def set_clipboard(self, text):
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8", "surrogatepass"),
-                       timeout=10, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # xclip takes the clipboard from a process of its own, a moment after it returns.
-        deadline = time.monotonic() + 5
-        while self.clipboard() != text and time.monotonic() < deadline:
-            time.sleep(0.01)
+        self.clipboard_tool.put(text)
 
     def clipboard(self):
-        return run("xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING")
+        return self.clipboard_tool.read() or ""
 
     def key(self, *keys):
         if any(k.lower() == "ctrl+v" for k in keys):
@@ -232,7 +212,7 @@ class Window:
             elif target == "label":
                 self.click_at(*self.point(self.random.choice(LABELS)))
             elif target == "window":
-                self.click_at(self.left + 4, self.top + self.client_height - 4)
+                self.click_at(self.placement.client_left + 4, self.placement.client_top + self.client_height - 4)
             else:
                 control = {"number": NUMBER_FIELD, "button": BUTTON, "result": RESULT_FIELD}[target]
                 self.click_at(*self.point(control, self.random.uniform(0.05, 0.7), self.random.uniform(0.2, 0.8)))

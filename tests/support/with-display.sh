@@ -2,8 +2,10 @@
 # Runs a command on a private virtual X display with a window manager, and removes both after it:
 #   with-display.sh COMMAND [ARG...]
 # The command gets DISPLAY set to the new display; its exit code is this script's exit code.
-# Nothing of the caller's display is used, so it runs the same with or without one.
+# Nothing of the caller's display is used, so it runs the same with or without one. The screen is
+# 1280 x 1024 pixels, or the size in WITH_DISPLAY_SCREEN (e.g. 400x300).
 set -uo pipefail
+source "$(dirname "$0")/private-xvfb.bash"
 
 if [[ $# -eq 0 ]]; then
     echo "usage: $0 COMMAND [ARG...]" >&2
@@ -40,16 +42,8 @@ wait_for() {
     done
 }
 
-# Xvfb picks a free display number itself and writes it to the descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { [[ -s "$work/display" ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-if ! wait_for 20 display_ready || [[ ! -s "$work/display" ]]; then
-    echo "with-display: Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
+start_private_xvfb "$work" "${WITH_DISPLAY_SCREEN:-1280x1024}x24" || exit 1
+export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 # Programs that want a runtime folder get a private one instead of a shared fallback.

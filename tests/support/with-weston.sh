@@ -21,8 +21,13 @@ fi
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/with-weston.XXXXXX")
 chmod 700 "$runtime"
 weston_pid=""
+command_pid=""
+# The command first, then weston: a TERM (ctest's timeout) stops both, not only this script.
 stop() {
-    [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+    local pid
+    for pid in "$command_pid" "$weston_pid"; do
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     rm -rf "$runtime"
 }
 trap stop EXIT
@@ -45,4 +50,10 @@ if [[ ! -S "$runtime/wayland-test" ]]; then
 fi
 
 export WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland
-"$@"
+# In the background, so that this script hears a TERM while the command runs.
+"$@" &
+command_pid=$!
+wait "$command_pid"
+status=$?
+command_pid=""
+exit "$status"

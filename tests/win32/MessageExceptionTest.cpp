@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include "../support/RelayPlatform.h"
+#include "OwnWindow.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using namespace win32_window;
 
 // The real window system, out of memory where it is asked to beep; error boxes are written down
 // instead of shown, so that the loop runs on unattended.
@@ -30,22 +33,6 @@ public:
     }
 };
 
-std::wstring textOf(HWND hwnd)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-// The child of the window, of the system class given, that shows the text given.
-HWND childShowing(HWND window, const wchar_t* systemClass, const std::wstring& text)
-{
-    for (HWND child = FindWindowExW(window, nullptr, systemClass, nullptr); child != nullptr;
-         child = FindWindowExW(window, child, systemClass, nullptr))
-        if (textOf(child) == text) return child;
-    return nullptr;
-}
-
 class MessageExceptionTest : public testing::Test {
 protected:
     void SetUp() override
@@ -55,10 +42,8 @@ protected:
         gui::Application->UsePlatform(std::move(platform));
         gui::Application->CreateForm(Form1);
         gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
-        window_ = FindWindowW(L"DezovoForm", L"Dezovo");
-        ASSERT_NE(window_, nullptr);
-        numberField_ = childShowing(window_, L"Edit", L"1");
-        ASSERT_NE(numberField_, nullptr);
+        ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
+        numberField_ = controlsOfClass(L"Edit").front();
     }
     void TearDown() override { gui::Application->Shutdown(); }
 
@@ -70,7 +55,6 @@ protected:
     }
 
     ExhaustedPlatform* platform_ = nullptr;
-    HWND window_ = nullptr;
     HWND numberField_ = nullptr;
 };
 
@@ -89,9 +73,8 @@ TEST_F(MessageExceptionTest, InTheLibrarysHandlingOfATypedCharacter)
 TEST_F(MessageExceptionTest, InAClickHandler)
 {
     Form1->Button1->SetOnClick([](gui::TObject*) { throw std::bad_alloc(); });
-    HWND button = childShowing(window_, L"Button", L"Licz silni\u0119");
-    ASSERT_NE(button, nullptr);
-    PostMessageW(button, BM_CLICK, 0, 0);
+    ASSERT_EQ(controlsOfClass(L"Button").size(), 1u);
+    PostMessageW(controlsOfClass(L"Button").front(), BM_CLICK, 0, 0);
     PostMessageW(numberField_, WM_CHAR, '3', 0);
     runThroughPosted();
     EXPECT_EQ(platform_->shown, std::vector<std::string>{"std::bad_alloc."});

@@ -144,6 +144,62 @@ private slots:
         QCOMPARE(resultField()->text(), result);
     }
 
+    // 13! and beyond are wider than the field: it shows their leading digits, as the system's edit
+    // does, with the caret before them, whatever was shown and selected before.
+    void aResultShowsFromItsBeginning_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("12 into an empty field") << "12" << "";
+        QTest::newRow("13 into an empty field") << "13" << "";
+        QTest::newRow("16 into an empty field") << "16" << "";
+        QTest::newRow("16 over 15!") << "16" << factorialText(15);
+        QTest::newRow("16 over text with the caret at its end") << "16" << "abcdefghijklmnopqrstuvwxyz";
+    }
+    void aResultShowsFromItsBeginning()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, before);
+        resultField()->setText(before);
+        resultField()->end(false);
+        typeIntoNumberField(typed);
+        clickButton();
+        QCOMPARE(resultField()->text(), factorialText(typed.toInt()));
+        QCOMPARE(resultField()->cursorPosition(), 0);
+        QVERIFY(!resultField()->hasSelectedText());
+        // Drawn, the caret stands at the left edge of the text: the text is not scrolled.
+        resultField()->grab();
+        const QRect caret = resultField()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.left() <= resultField()->contentsRect().left() + 4,
+                 qPrintable(QString("the caret is drawn at x = %1").arg(caret.left())));
+    }
+
+    // A screen reader follows the focus and would not read out a text that the program puts into
+    // another control; the text is told to it through the focused control's description.
+    void aNewResultIsToldThroughTheFocusedControl()
+    {
+        typeIntoNumberField("16");
+        clickButton();
+        QCOMPARE(QApplication::focusWidget(), button());
+        QCOMPARE(button()->accessibleDescription(), factorialText(16));
+        typeIntoNumberField("5");
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QTest::keyClick(button(), Qt::Key_Space);
+        QCOMPARE(button()->accessibleDescription(), QString("120"));
+
+        // Put into the field that has the focus, a text is read out as it is; nothing is told.
+        resultField()->setFocus(Qt::TabFocusReason);
+        Form1->Edit1->SetText("24");
+        QCOMPARE(resultField()->text(), QString("24"));
+        QCOMPARE(resultField()->accessibleDescription(), QString());
+        QCOMPARE(button()->accessibleDescription(), QString("120"));
+        // Nor is a change of the number field, which is a spin button's change of value.
+        button()->setFocus(Qt::TabFocusReason);
+        Form1->SpinEdit1->SetValue(7);
+        QCOMPARE(numberField()->text(), QString("7"));
+        QCOMPARE(button()->accessibleDescription(), QString("120"));
+    }
+
     void leavingTheFieldClampsButSwitchingWindowsDoesNot()
     {
         typeIntoNumberField("0");
