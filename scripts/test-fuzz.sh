@@ -10,9 +10,15 @@ build="$root/build-fuzz"
 seconds=${1:-20}
 compiler=${FUZZ_CXX:-clang++-14}
 
-cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DDEZOVO_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-ninja -C "$build" form_reader number_reading number_stepping || exit 1
+mkdir -p "$build"
+log="$build/build.log"
+echo "Building the fuzzers in $build (log: $log)"
+if ! { cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DDEZOVO_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
+           -DCMAKE_BUILD_TYPE=RelWithDebInfo && ninja -C "$build" form_reader number_reading number_stepping; } >"$log" 2>&1; then
+    cat "$log"
+    echo "test-fuzz.sh: the build failed; its log is $log"
+    exit 1
+fi
 
 mkdir -p "$build/findings"
 passed=0

@@ -8,9 +8,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-sanitized"
 
-cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DDEZOVO_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-ninja -C "$build"
+mkdir -p "$build"
+log="$build/build.log"
+echo "Building the program and its tests with the sanitizers in $build (log: $log)"
+if ! { cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=ON -DDEZOVO_SANITIZE=ON \
+           -DCMAKE_BUILD_TYPE=RelWithDebInfo && ninja -C "$build"; } >"$log" 2>&1; then
+    cat "$log"
+    echo "test-sanitized.sh: the build failed; its log is $log"
+    exit 1
+fi
 
 # Leaks are checked at every exit; the first report of any kind ends the process.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # What a screen reader finds in Dezovo's window, asked through AT-SPI as one asks it:
-#   accessibility_test.py PROGRAM
+#   accessibility_test.py PROGRAM [CLASS]
 # Runs under a private session bus and X display (dbus-run-session, with-display.sh); the program
-# is started here with Qt's accessibility on.
+# is started here with Qt's accessibility on. WithoutAWindowManager runs on a display without one,
+# with OTHER_WINDOW naming a program whose window takes the focus (other_window.c).
 
 import os
 import subprocess
@@ -51,7 +52,11 @@ def labelled_by(accessible):
     return []
 
 
-class WindowAsAScreenReaderFindsIt(unittest.TestCase):
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout.strip()
+
+
+class ProgramUnderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         # The registry runs before the program starts, so that the program finds it to register with.
@@ -60,6 +65,8 @@ class WindowAsAScreenReaderFindsIt(unittest.TestCase):
         cls.process = subprocess.Popen([PROGRAM], env=environment)
 
         def application():
+            if cls.process.poll() is not None:  # no window will come
+                raise AssertionError(f"the program ended with exit code {cls.process.returncode}")
             for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.get_process_id() == cls.process.pid and app.childCount > 0:
                     return app
@@ -83,6 +90,35 @@ class WindowAsAScreenReaderFindsIt(unittest.TestCase):
         text = accessible.queryText()
         return text.getText(0, text.characterCount)
 
+    def type_into_number_field(self, text):
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        spin.queryComponent().grabFocus()
+        wait_for(lambda: True if spin.getState().contains(pyatspi.STATE_FOCUSED) else None)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "20", text)
+        wait_for(lambda: True if spin.queryValue().currentValue == int(text) else None)
+
+    # The handler runs in the same event as the clamp, so once the field reads clamped, the result
+    # is there. (A result field that held the same text before would prove nothing: clear_result.)
+    def wait_for_result(self, expected_field, expected_result):
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        result = self.find(pyatspi.ROLE_TEXT, "n!")
+        try:
+            wait_for(lambda: True if self.text_of(result) != "" else None, seconds=5)
+        except AssertionError:
+            self.fail("no result shown; the field reads %r" % spin.queryValue().currentValue)
+        self.assertEqual((spin.queryValue().currentValue, self.text_of(result)), (expected_field, expected_result))
+
+    def clear_result(self):
+        result = self.find(pyatspi.ROLE_TEXT, "n!")
+        result.queryEditableText().setTextContents("")
+        wait_for(lambda: True if self.text_of(result) == "" else None)
+
+
+FACTORIAL_16 = "20922789888000"
+
+
+class WindowAsAScreenReaderFindsIt(ProgramUnderTest):
     def test_01_window_is_a_frame_named_dezovo(self):
         self.assertEqual(self.frame.getRole(), pyatspi.ROLE_FRAME)
         self.assertEqual(self.frame.name, "Dezovo")
@@ -155,6 +191,46 @@ class WindowAsAScreenReaderFindsIt(unittest.TestCase):
                 self.assertEqual(heard, [("Licz silnię", expected)])
         finally:
             pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
+
+    def test_07_a_press_with_the_focus_in_the_number_field_computes_from_it_clamped(self):
+        button = self.find(pyatspi.ROLE_PUSH_BUTTON, "Licz silnię")
+        for typed in ("20", "21", "2147483647"):
+            with self.subTest(typed=typed):
+                self.clear_result()
+                self.type_into_number_field(typed)
+                button.queryAction().doAction(0)
+                self.wait_for_result(16, FACTORIAL_16)
+
+
+class WithoutAWindowManager(ProgramUnderTest):
+    def test_01_the_window_takes_the_focus_at_start_with_the_number_field_selected(self):
+        window = xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.process.pid))
+        wait_for(lambda: True if xdotool("getwindowfocus") == window else None)
+        xdotool("type", "7")
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        wait_for(lambda: True if spin.queryValue().currentValue == 7 else None)
+
+    # The user types into the field, turns to another window, then clicks the button: no window
+    # manager activates the clicked window first, so the click comes while another window has
+    # the focus, and the window system reports no focus moving to the button before it.
+    def test_02_a_click_while_another_window_has_the_focus_computes_from_the_field_clamped(self):
+        window = xdotool("search", "--onlyvisible", "--pid", str(self.process.pid))
+        button = self.find(pyatspi.ROLE_PUSH_BUTTON, "Licz silnię")
+        x, y, width, height = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        for typed in ("20", "21", "2147483647"):
+            with self.subTest(typed=typed):
+                xdotool("windowfocus", "--sync", window)
+                self.clear_result()
+                self.type_into_number_field(typed)
+                other = subprocess.Popen([os.environ["OTHER_WINDOW"]], stdout=subprocess.PIPE, text=True)
+                try:
+                    other_window = other.stdout.readline().strip()
+                    self.assertEqual(xdotool("getwindowfocus"), other_window)
+                    xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+                    self.wait_for_result(16, FACTORIAL_16)
+                finally:
+                    other.terminate()
+                    other.wait(10)
 
 
 if __name__ == "__main__":

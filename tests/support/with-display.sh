@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual X display with a window manager, and removes both after it:
-#   with-display.sh COMMAND [ARG...]
+#   with-display.sh [--no-window-manager] COMMAND [ARG...]
 # The command gets DISPLAY set to the new display; its exit code is this script's exit code.
 # Nothing of the caller's display is used, so it runs the same with or without one. The screen is
 # 1280 x 1024 pixels, or the size in WITH_DISPLAY_SCREEN (e.g. 400x300).
 set -uo pipefail
 source "$(dirname "$0")/private-xvfb.bash"
 
+window_manager=yes
+if [[ "${1:-}" == --no-window-manager ]]; then
+    window_manager=no
+    shift
+fi
 if [[ $# -eq 0 ]]; then
-    echo "usage: $0 COMMAND [ARG...]" >&2
+    echo "usage: $0 [--no-window-manager] COMMAND [ARG...]" >&2
     exit 2
 fi
 
@@ -52,19 +57,22 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Tells a test that this display is its own to drive.
 export PRIVATE_DISPLAY="$DISPLAY"
 
-# The system's window manager settings, not a user's own, so that frames are the same everywhere.
-wm_args=(--sm-disable)
-[[ -f /etc/xdg/openbox/rc.xml ]] && wm_args+=(--config-file /etc/xdg/openbox/rc.xml)
-# openbox announces itself on the root window early in its start, before it is sure to handle
-# a window that maps then; the command it runs once started is the sign that it does.
-openbox "${wm_args[@]}" --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() { [[ -e "$work/wm-ready" ]]; }
-if ! wait_for 20 wm_ready; then
-    echo "with-display: openbox did not start on $DISPLAY:" >&2
-    cat "$work/openbox.log" >&2
-    exit 1
-fi
+start_window_manager() {
+    # The system's window manager settings, not a user's own, so that frames are the same everywhere.
+    local wm_args=(--sm-disable)
+    [[ -f /etc/xdg/openbox/rc.xml ]] && wm_args+=(--config-file /etc/xdg/openbox/rc.xml)
+    # openbox announces itself on the root window early in its start, before it is sure to handle
+    # a window that maps then; the command it runs once started is the sign that it does.
+    openbox "${wm_args[@]}" --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wm_ready() { [[ -e "$work/wm-ready" ]]; }
+    if ! wait_for 20 wm_ready; then
+        echo "with-display: openbox did not start on $DISPLAY:" >&2
+        cat "$work/openbox.log" >&2
+        exit 1
+    fi
+}
+[[ "$window_manager" == yes ]] && start_window_manager
 
 "$@" &
 command_pid=$!

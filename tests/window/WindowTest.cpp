@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -336,6 +337,55 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, resultField(), Qt::Key_unknown, typed, Qt::NoModifier);
         QCOMPARE(resultField()->text(), QString("x"));
         QCOMPARE(platform_.beeps() - before, beeps);
+    }
+
+    // Without its editor, the number field takes no edit of the user's, by any path; its arrows
+    // and the Up and Down keys still step it.
+    void withoutItsEditorTheNumberFieldTakesNoEdit_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("cursorAtStart");
+        QTest::newRow("a digit typed") << int(Qt::Key_5) << int(Qt::NoModifier) << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << false;
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << true;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << false;
+    }
+    void withoutItsEditorTheNumberFieldTakesNoEdit()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, cursorAtStart);
+        QApplication::clipboard()->setText("7");
+        Form1->SpinEdit1->SetEditorEnabled(false);
+        numberField()->setText("12");
+        numberField()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(numberField(), Qt::Key_A, Qt::ControlModifier);  // selecting is no edit
+        if (cursorAtStart) numberField()->setCursorPosition(0);
+        QTest::keyClick(numberField(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(numberField()->text(), QString("12"));
+        // Nor does text typed through an input method go in.
+        QInputMethodEvent composed;
+        composed.setCommitString("3");
+        QApplication::sendEvent(numberField(), &composed);
+        QCOMPARE(numberField()->text(), QString("12"));
+
+        QTest::keyClick(numberField(), Qt::Key_Up);
+        QCOMPARE(numberField()->text(), QString("13"));
+        QTest::mouseClick(arrow(Qt::DownArrow), Qt::LeftButton);
+        QCOMPARE(numberField()->text(), QString("12"));
+        QTest::keyClick(numberField(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(numberField()->text(), QString("12"));
+
+        Form1->SpinEdit1->SetEditorEnabled(true);
+        QTest::keyClick(numberField(), Qt::Key_End);
+        QTest::keyClick(numberField(), Qt::Key_5);
+        QCOMPARE(numberField()->text(), QString("125"));
     }
 
     void stepsWithKeysAndArrowsWithinTheRange_data()

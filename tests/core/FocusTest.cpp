@@ -1,0 +1,195 @@
+// Where the focus goes, what is selected and when the number field is clamped, decided by the
+// class library from the native events that a window system reports, and what it then asks of
+// the window system.
+
+#include "MainWindow.h"
+
+#include "Factorial.h"
+
+#include <string>
+#include <vector>
+
+using gui::platform::FocusReason;
+using gui::platform::Key;
+using Log = std::vector<std::string>;
+
+namespace {
+
+class Focus : public MainWindowTest {};
+
+TEST_F(Focus, OnShowTheFirstControlInTheTabOrderTakesItWithItsTextSelected)
+{
+    open();
+    EXPECT_EQ(logSinceBuilt(), (Log{"SpinEdit1 selectAll", "SpinEdit1 setFocus"}));
+    EXPECT_EQ(form().shown, gui::platform::ShowMode::Normal);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+}
+
+// The window is left for another one and activated again, three times; the window system gives
+// the focus back to the field (as Qt does) or to the window itself (as Win32 does).
+TEST_F(Focus, EachActivationGivesTheFocusBackWithoutEnteringTheFieldAgain)
+{
+    const struct {
+        const char* name;
+        bool toTheWindow;
+    } cases[] = {{"to the field", false}, {"to the window", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        spin().events->nativeFocusIn(FocusReason::Restored);  // the first activation
+        spin().text = "20";                                   // typed over the selection
+        const std::size_t typed = logSize();
+        for (int i = 0; i < 3; ++i) {
+            if (c.toTheWindow) form().events->nativeFocusIn(FocusReason::Restored);
+            else spin().events->nativeFocusIn(FocusReason::Restored);
+        }
+        const Log expected = c.toTheWindow ? Log(3, "SpinEdit1 setFocus") : Log{};
+        EXPECT_EQ(platform_->logSince(typed), expected);
+        EXPECT_EQ(spin().selectAllCount, 1);
+        EXPECT_EQ(spin().text, "20");  // switching windows is no leaving of the field
+        EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+        TearDown();
+    }
+}
+
+// A focus given back to a control other than the one that had it: the focus moved while the
+// window was not active. The field was left, so it is clamped; the other is not entered anew.
+TEST_F(Focus, AFocusGivenBackElsewhereLeavesTheFieldWithoutSelecting)
+{
+    open();
+    spin().text = "20";
+    edit().events->nativeFocusIn(FocusReason::Restored);
+    EXPECT_EQ(spin().text, "16");
+    EXPECT_EQ(edit().selectAllCount, 0);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Edit1);
+}
+
+TEST_F(Focus, EnteringAnEditSelectsItsTextUnlessAMousePressBroughtTheFocus)
+{
+    const struct {
+        FocusReason reason;
+        int selected;
+    } cases[] = {{FocusReason::Other, 1}, {FocusReason::Mouse, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        open();
+        spin().text = "20";
+        edit().events->nativeFocusIn(c.reason);
+        EXPECT_EQ(edit().selectAllCount, c.selected);
+        EXPECT_EQ(spin().text, "16");  // left for another control of the window
+        spin().events->nativeFocusIn(c.reason);
+        EXPECT_EQ(spin().selectAllCount, 1 + c.selected);
+        TearDown();
+    }
+}
+
+TEST_F(Focus, TabAndShiftTabGoRoundTheTabOrderLeavingAndEnteringEachControl)
+{
+    open();
+    spin().text = "-3";
+    const struct {
+        Key key;
+        const char* focused;
+        Log asked;
+    } steps[] = {
+        {Key::Tab, "Button1", {"SpinEdit1 setText 1", "SpinEdit1 moveCaretToStart", "Button1 setFocus"}},
+        {Key::Tab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
+        {Key::Tab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {Key::BackTab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
+        {Key::BackTab, "Button1", {"Button1 setFocus"}},
+        {Key::BackTab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.focused);
+        const std::size_t before = logSize();
+        EXPECT_TRUE(form().events->nativeKey(step.key));
+        EXPECT_EQ(platform_->logSince(before), step.asked);
+        EXPECT_EQ(Form1->ActiveControl()->Name(), step.focused);
+        // The window system carries the move out and reports it: that changes nothing more.
+        native(Form1->ActiveControl()).events->nativeFocusIn(FocusReason::Other);
+        EXPECT_EQ(platform_->logSince(before), step.asked);
+    }
+}
+
+TEST_F(Focus, AnArrowPressBringsTheFocusToTheFieldAsAMousePressDoes)
+{
+    open();
+    edit().events->nativeFocusIn(FocusReason::Mouse);
+    spin().text = "5";
+    const std::size_t before = logSize();
+    spin().events->nativeStep(+1);
+    EXPECT_EQ(platform_->logSince(before), (Log{"SpinEdit1 setFocus", "SpinEdit1 setText 6", "SpinEdit1 moveCaretToStart"}));
+    EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+    spin().events->nativeStep(-1);  // a repeat, the focus already there
+    EXPECT_EQ(spin().text, "5");
+    EXPECT_EQ(spin().selectAllCount, 1);  // the one of the start only
+}
+
+// However the button is pressed, the field is left, and clamped, before the handler reads it:
+// n from 1 to 16 always reaches Factorial.
+TEST_F(Focus, EveryPressComputesFromTheFieldAsLeavingItLeavesIt)
+{
+    const struct {
+        const char* typed;
+        const char* fieldAfter;
+        int n;
+    } values[] = {
+        {"20", "16", 16}, {"21", "16", 16}, {"2147483647", "16", 16}, {"0", "1", 1},
+        {"-3", "1", 1},   {"5", "5", 5},    {"abc", "abc", 1},        {"", "", 1},
+    };
+    const struct {
+        const char* name;
+        void (*press)(fake::Native& button, gui::platform::ControlEvents& form);
+    } paths[] = {
+        // The mouse press moved the focus, its release clicked.
+        {"mouse", [](fake::Native& b, gui::platform::ControlEvents&) {
+             b.events->nativeFocusIn(FocusReason::Mouse);
+             b.events->nativeClick();
+         }},
+        // An assistive tool's action, a program, or a click on a window that is not active,
+        // where no focus moved: the click alone.
+        {"click alone", [](fake::Native& b, gui::platform::ControlEvents&) { b.events->nativeClick(); }},
+        // The click alone, then the window system's late report of the focus the library asked.
+        {"click, then its focus", [](fake::Native& b, gui::platform::ControlEvents&) {
+             b.events->nativeClick();
+             b.events->nativeFocusIn(FocusReason::Other);
+         }},
+        // Tab to the button, then Enter on it.
+        {"keys", [](fake::Native& b, gui::platform::ControlEvents& form) {
+             form.nativeKey(Key::Tab);
+             b.events->nativeKey(Key::Enter);
+         }},
+    };
+    for (const auto& path : paths)
+        for (const auto& value : values) {
+            SCOPED_TRACE(std::string(path.name) + " with " + value.typed);
+            open();
+            spin().text = value.typed;
+            const std::size_t before = logSize();
+            path.press(button(), *form().events);
+            const Log asked = platform_->logSince(before);
+            const std::string result = "Edit1 setText " + std::to_string(Factorial(value.n));
+            EXPECT_EQ(edit().text, std::to_string(Factorial(value.n)));
+            EXPECT_EQ(spin().text, value.fieldAfter);
+            EXPECT_EQ(count(asked, result), 1);
+            const bool clamps = std::string(value.typed) != value.fieldAfter;
+            const std::string clamp = std::string("SpinEdit1 setText ") + value.fieldAfter;
+            EXPECT_EQ(count(asked, clamp), clamps ? 1 : 0);
+            if (clamps) {  // before the handler ran
+                EXPECT_LT(std::find(asked.begin(), asked.end(), clamp), std::find(asked.begin(), asked.end(), result));
+            }
+            EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+            TearDown();
+        }
+}
+
+TEST_F(Focus, AProgramsClickMovesTheFocusToo)
+{
+    open();
+    spin().text = "2147483647";
+    Form1->Button1->Click();
+    EXPECT_EQ(spin().text, "16");
+    EXPECT_EQ(edit().text, std::to_string(Factorial(16)));
+}
+
+}  // namespace

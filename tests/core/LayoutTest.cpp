@@ -1,0 +1,100 @@
+// What the class library asks of the window system as it builds the window: the layout fitted
+// to the screen's density and font, labels sized to their captions, and the colours.
+
+#include "MainWindow.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+class Layout : public MainWindowTest {
+protected:
+    struct Shown {
+        gui::platform::Rect bounds;
+        gui::platform::FontSpec font;
+    };
+    // Every control's bounds and font as the window system was asked to show them.
+    std::map<std::string, Shown> shown() const
+    {
+        std::map<std::string, Shown> controls;
+        for (gui::TComponent* component : Form1->Components())
+            if (auto* control = dynamic_cast<gui::TControl*>(component))
+                controls[control->Name()] = {native(control).bounds, *native(control).font};
+        return controls;
+    }
+};
+
+int scaled(int value, int numerator, int denominator)
+{
+    return int(std::lround(double(value) * numerator / denominator));
+}
+
+// A line of the window's font measuring 26 pixels instead of the layout's 29: every place and
+// size, and a label's own font, is scaled by 26/29; a label then takes its caption's extent.
+TEST_F(Layout, ALineMeasuringOtherwiseScalesTheControlsTheirOwnFontsAndLabelsFitTheirCaptions)
+{
+    open();  // lines of 29: as laid out
+    const std::map<std::string, Shown> design = shown();
+    TearDown();
+    open([](fake::FakePlatform& platform) { platform.lineGap = 3; });  // 23 + 3 = 26
+    const std::map<std::string, Shown> fitted = shown();
+    ASSERT_EQ(fitted.size(), 5u);
+
+    for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
+        SCOPED_TRACE(name);
+        const gui::platform::Rect& was = design.at(name).bounds;
+        const gui::platform::Rect& is = fitted.at(name).bounds;
+        EXPECT_EQ(is.left, scaled(was.left, 26, 29));
+        EXPECT_EQ(is.top, scaled(was.top, 26, 29));
+        EXPECT_EQ(is.width, scaled(was.width, 26, 29));
+        EXPECT_EQ(is.height, scaled(was.height, 26, 29));
+        EXPECT_EQ(fitted.at(name).font.height, -23);  // the window's font, measured as it is
+    }
+    for (gui::TLabel* label : {Form1->Label1, Form1->Label2}) {
+        SCOPED_TRACE(label->Name());
+        const Shown& was = design.at(label->Name());
+        const Shown& is = fitted.at(label->Name());
+        EXPECT_EQ(was.font.height, -32);
+        EXPECT_EQ(is.font.height, scaled(-32, 26, 29));
+        EXPECT_TRUE(is.font.bold);
+        EXPECT_EQ(is.bounds.left, scaled(was.bounds.left, 26, 29));
+        EXPECT_EQ(is.bounds.top, scaled(was.bounds.top, 26, 29));
+        const gui::platform::Size caption = platform_->textExtent(is.font, label->Caption());
+        EXPECT_EQ(is.bounds.width, caption.width);
+        EXPECT_EQ(is.bounds.height, caption.height);
+    }
+}
+
+// The window's font height is scaled by the screen's density over the layout's 96.
+TEST_F(Layout, TheWindowsFontFollowsTheScreensDensity)
+{
+    const struct {
+        int pixelsPerInch;
+        int height;
+    } cases[] = {{96, -23}, {192, -46}, {120, -29}, {144, -35}, {72, -17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixelsPerInch);
+        open([&c](fake::FakePlatform& platform) { platform.pixelsPerInch = c.pixelsPerInch; });
+        EXPECT_EQ(form().font->height, c.height);
+        EXPECT_EQ(spin().font->height, c.height);  // its controls take it
+        TearDown();
+    }
+}
+
+TEST_F(Layout, EveryControlButTheButtonIsAskedForItsColour)
+{
+    open();
+    EXPECT_EQ(form().color, gui::clBtnFace);
+    EXPECT_EQ(native(Form1->Label1).color, gui::clBtnFace);
+    EXPECT_EQ(spin().color, gui::clWindow);
+    EXPECT_EQ(edit().color, gui::clWindow);
+    EXPECT_EQ(button().color, std::nullopt);  // it keeps the system's face
+    Form1->Button1->SetColor(gui::clGreen);
+    EXPECT_EQ(button().color, std::nullopt);
+    Form1->Edit1->SetColor(gui::clGreen);
+    EXPECT_EQ(edit().color, gui::clGreen);
+}
+
+}  // namespace
