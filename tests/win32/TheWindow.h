@@ -3,6 +3,7 @@
 // The real window on Windows, built in the test's own process as the program builds it, and its
 // native controls, found by their window class and text as the system shows them.
 
+#include "OwnWindow.h"
 #include "Unit1.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace the_window {
 
 inline HWND form()
 {
-    return FindWindowW(nullptr, L"Dezovo");
+    return win32_window::ourWindow();
 }
 
 inline HWND child(const wchar_t* windowClass, const wchar_t* text = nullptr)
