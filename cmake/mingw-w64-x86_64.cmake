@@ -16,11 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One self-contained .exe: the C and C++ run-times and the threads library linked in, so that
 # nothing but the DLLs that Windows ships is needed beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
-# What the program does not call stays out of it; a release build carries no symbols.
-set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+# (The release flags that drop unused sections and strip the program are the project's own, in
+# CMakeLists.txt, the same as on Linux; the test programs keep their symbols.)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # The built programs (the tests among them) run here under Wine. Debian keeps wine64 out of PATH.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Windows program and runs its tests under Wine, with a fresh Wine prefix, on a private X
-# display with a window manager (tests/support/with-display.sh): the unit tests, cross-built; the
-# program's file as Windows reads it (its header, version resource, icon and manifest); the
-# end-to-end test (tests/e2e/dezovo_e2e.py), the same one that the Linux program passes, driving
-# dezovo.exe as a person would; and starting dezovo.exe maximised and minimised. Ends with the line
-# "N passed, N failed", counting tests, and exits non-zero if any failed.
+# display with a window manager (tests/support/with-display.sh): the unit tests and the window's own
+# tests (tests/windows: a change of density, of the system's colours), cross-built; the program's
+# file as Windows reads it (its header, version resource, icon and manifest); the end-to-end test
+# (tests/e2e/dezovo_e2e.py), the same one that the Linux program passes, driving dezovo.exe as a
+# person would; the window as assistive technology reads and drives it (tests/windows/
+# AccessibilityProbe.cpp); starting dezovo.exe maximised and minimised; on screens smaller than the
+# layout; with Windows 10's frame at 96, 144 and 192 pixels per inch; and with a bitmap "MS Sans
+# Serif" that has no ę. Ends with the line "N passed, N failed", counting tests, and exits non-zero
+# if any failed.
 #
 # The part that needs the display runs in this script again, started by with-display.sh with
 # --on-private-display.
@@ -12,6 +16,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 source scripts/windows-env.sh
+source tests/support/wait-for-exit.bash
 bellcount="$root/build-windows/host/bellcount"
 
 give_up() {
@@ -24,7 +29,7 @@ if [ "${1:-}" != --on-private-display ]; then
     bash scripts/build-windows.sh || give_up "The Windows build failed."
     # Driving the window and reading it back; the bell counter is built here for this machine; Wine
     # shows the window in Liberation Sans, the font the test's scale is worked out for.
-    install_missing xdotool xclip x11-utils imagemagick python3 gcc libc6-dev libx11-dev fonts-liberation2 ||
+    install_missing xdotool xclip x11-utils imagemagick python3 gcc libc6-dev libx11-dev fonts-liberation2 fonts-wine ||
         give_up "Installing the test's packages failed."
     mkdir -p "$(dirname "$bellcount")"
     cc -O2 -Wall -o "$bellcount" tests/e2e/bellcount.c -lX11 || give_up "Building the bell counter failed."
@@ -110,6 +115,49 @@ python3 tests/e2e/dezovo_e2e.py --bellcount "$bellcount" \
     "$WINE64" "$exe"
 check "end-to-end test of dezovo.exe under Wine" 0 "$?"
 
+# ---- What assistive technology reads and does, through the accessibility interface -------------
+# One long-lived Wine program keeps Wine's desktop up while dezovo.exe is started again and again.
+startNotepad() {  # and wait for its window, so that it opens behind the program's, not over it
+    "$WINE64" notepad >/dev/null 2>&1 &
+    notepad=$!
+    timeout 30 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1
+}
+startNotepad
+probe() { "$WINE64" "$root/build-windows/tests/windows/accessibility_probe.exe" "$@" | tr -d '\r'; }
+startDezovo() {  # startDezovo [ENV=VALUE...]: the program, until its window is there
+    env "$@" "$WINE64" "$exe" >/dev/null 2>&1 &
+    dezovo=$!
+    timeout 30 xdotool search --sync --name '^Dezovo$' >/dev/null 2>&1
+    sleep 1
+}
+stopDezovo() {
+    probe close >/dev/null
+    wait_for_exit 10 "$dezovo" || { kill "$dezovo"; wait "$dezovo"; } 2>/dev/null
+}
+
+startDezovo
+# Each control as "class:name", in z-order; the spin button's role and value.
+check "each control is named after its label, the arrows as the number field" \
+    "Static:n Edit:n msctls_updown32:n Static:n! Edit:n! Button:Licz silnię" \
+    "$(probe read | awk -F' [|] ' '{ sub(/^name=/, "", $2); printf "%s%s:%s", sep, $1, $2; sep = " " }')"
+check "the number field's arrows are a spin button holding the field's value" "role=spin box value=1" \
+    "$(probe read | awk -F' [|] ' '$1 == "msctls_updown32" { print $3 " " $4 }')"
+check "a value set through the interface is kept within 1 to 16" \
+    "set field=16 set field=1 set field=1 refused field=1 set field=7" \
+    "$(for value in 2147483648 -5 nan abc 7; do probe set "$value"; done | tr '\n' ' ' | sed 's/ $//')"
+stopDezovo
+kill "$notepad" 2>/dev/null
+
+# A press by the button's default action, with the focus left in the number field, computes from
+# the field as leaving it clamps it.
+clamped=$(python3 -c 'import math; print(f"field=16 result={math.factorial(16)}")')
+for text in 20 21 2147483647; do
+    startDezovo
+    check "the button pressed through the interface with $text in the field computes 16!" "$clamped" \
+        "$(probe press "$text")"
+    stopDezovo
+done
+
 # ---- Started with a show command, as Windows' "start /max" and "start /min" give one ------------
 # The program's window, once there; a minimised window is there unmapped, so not only visible ones.
 waitForWindow() { timeout 30 xdotool search --sync --name '^Dezovo$' 2>/dev/null | head -1; }
@@ -144,6 +192,43 @@ done
 python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs \
     bash -c '"$1" -k 2>/dev/null; "$1" -w; exec "$2" "$3"' - "$WINESERVER" "$WINE64" "$exe"
 check "the window on screens smaller than its layout, under Wine" 0 "$?"
+
+# ---- Windows 10's frame, at 96, 144 and 192 pixels per inch -------------------------------------
+# Its window metrics as Windows keeps them, in twips (-15 a pixel at 96 pixels per inch): a 22-pixel
+# caption, and a 4-pixel padded border inside the sizing border. Wine's frame then grows with the
+# density as Windows 10's does.
+metrics='HKCU\Control Panel\Desktop\WindowMetrics'
+# A server of its own again, on this display: the last one served the smaller screens' displays.
+"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
+"$WINESERVER" -p
+"$WINE64" reg add "$metrics" /v CaptionHeight /d -330 /f >/dev/null 2>&1
+"$WINE64" reg add "$metrics" /v PaddedBorderWidth /d -60 /f >/dev/null 2>&1
+startNotepad
+for density in 96 144 192; do
+    "$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$density" /f >/dev/null 2>&1
+    startDezovo
+    layout=$(probe layout)
+    echo "at $density pixels per inch: $layout"
+    import -window root "$root/build-windows/density-$density.png"
+    check "at $density pixels per inch with Windows 10's frame, every control lies inside the client area" \
+        "outside=none" "$(grep -o 'outside=.*' <<<"$layout")"
+    stopDezovo
+done
+"$WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+kill "$notepad" 2>/dev/null
+
+# ---- A Western Windows' "MS Sans Serif": a bitmap font of code page 1252, which has no ę ---------
+# Wine's own copy of it in the prefix's fonts, where Wine finds it as its server starts.
+cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+"$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
+"$WINESERVER" -p
+startNotepad
+startDezovo
+check "with a bitmap MS Sans Serif that has no ę, the button's caption still ends in ę" \
+    "last letter below the line: yes" "$(probe ogonek)"
+import -window root "$root/build-windows/bitmap-font.png"
+stopDezovo
+kill "$notepad" 2>/dev/null
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -93,13 +93,20 @@ void TControl::Click()
     if (onClick_) onClick_(this);
 }
 
-void TControl::ScaleBy(rules::Ratio ratio)
+void TControl::RememberDesign()
 {
-    SetBounds({ratio.apply(bounds_.left), ratio.apply(bounds_.top), ratio.apply(bounds_.width),
-               ratio.apply(bounds_.height)});
+    designBounds_ = bounds_;
+    designFontHeight_ = font_.Height();
+}
+
+void TControl::ScaleFromDesign(rules::Ratio ratio, platform::Platform& platform)
+{
+    SetBounds({ratio.apply(designBounds_.left), ratio.apply(designBounds_.top), ratio.apply(designBounds_.width),
+               ratio.apply(designBounds_.height)});
     if (!parentFont_) {
-        font_.SetHeight(ratio.apply(font_.Height()));  // its OnChange clears ParentFont, as it is
+        font_.SetHeight(ratio.apply(designFontHeight_));  // its OnChange clears ParentFont, as it is
     }
+    if (HandleAllocated()) AdjustSize(platform);
 }
 
 void TControl::CreateHandle(platform::Platform& platform)

@@ -56,8 +56,12 @@ public:
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
     virtual void Click();
 
-    // Scales the place and size, and a font of the control's own, by the ratio.
-    virtual void ScaleBy(rules::Ratio ratio);
+    // Keeps the place, size and own font as the form description set them, to scale from.
+    void RememberDesign();
+    // Places the control as designed, scaled by the ratio, with a font of its own scaled too; a
+    // control on the screen that sizes itself to its content measures it again.
+    void ScaleFromDesign(rules::Ratio ratio, platform::Platform& platform);
+    int DesignFontHeight() const { return designFontHeight_; }
 
     // Makes the native control and shows the control's state in it.
     void CreateHandle(platform::Platform& platform);
@@ -86,6 +90,8 @@ protected:
 
 private:
     platform::Rect bounds_;
+    platform::Rect designBounds_;
+    int designFontHeight_ = 0;
     TWinControl* parent_ = nullptr;
     std::string text_;
     TColor color_ = clWindow;

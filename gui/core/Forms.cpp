@@ -46,20 +46,34 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
     const resources::Resource description = resources::find(resourceName);
     if (description.name.empty()) throw EReadError("no form description for " + formClass.name);
     readForm(*this, formClass, description.data, description.fileName);
-    ScaleToScreen(platform);
+    RememberDesign();
+    std::string texts = Caption();
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component)) {
+            control->RememberDesign();
+            texts += control->Text();
+        }
+    platform.useCharacters(texts);
+    ScaleToScreen(platform, platform.screenPixelsPerInch());
 }
 
-void TForm::ScaleToScreen(platform::Platform& platform)
+// Always from the designed values, so that moving between densities leaves no rounding behind.
+void TForm::ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch)
 {
-    const int screenPixelsPerInch = platform.screenPixelsPerInch();
-    if (screenPixelsPerInch != pixelsPerInch_)
-        Font().SetHeight(rules::scaledFontHeight(Font().Height(), screenPixelsPerInch, pixelsPerInch_));
+    const int fontHeight = rules::scaledFontHeight(DesignFontHeight(), screenPixelsPerInch, pixelsPerInch_);
+    if (Font().Height() != fontHeight) Font().SetHeight(fontHeight);
 
     const int measured = platform.lineHeight(Font().Attributes());
-    if (textHeight_ <= 0 || measured == textHeight_) return;
-    clientScale_ = {measured, textHeight_};
+    clientScale_ = textHeight_ > 0 && measured != textHeight_ ? rules::Ratio{measured, textHeight_} : rules::Ratio{};
     for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) control->ScaleBy(clientScale_);
+        if (auto* control = dynamic_cast<TControl*>(component)) control->ScaleFromDesign(clientScale_, platform);
+}
+
+void TForm::nativeDensityChanged(int pixelsPerInch)
+{
+    platform::Platform& platform = Application->Platform();
+    ScaleToScreen(platform, pixelsPerInch);
+    nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator, pixelsPerInch_);
 }
 
 std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)
@@ -72,7 +86,7 @@ std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform&
 void TForm::CreateWindowHandle(platform::Platform& platform)
 {
     CreateHandle(platform);
-    nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator);
+    nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator, pixelsPerInch_);
 
     tabOrder_.clear();
     for (TComponent* component : Components()) {

@@ -56,12 +56,13 @@ protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void FontChanged() override;
     void nativeClose() override;
+    void nativeDensityChanged(int pixelsPerInch) override;
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;
     platform::Rect nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea) override;
 
 private:
-    void ScaleToScreen(platform::Platform& platform);
+    void ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch);
     // Leaves the active control for another; enters that one unless the focus came back to it.
     void MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering);
     void SelectNext(int direction);

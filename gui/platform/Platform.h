@@ -58,6 +58,9 @@ public:
     virtual void nativeStep(int) {}
     // The user asked to close a form.
     virtual void nativeClose() {}
+    // The density of the screen under a form changed (it moved to another monitor, or the user
+    // chose another scale): the library lays the form out again for the new density.
+    virtual void nativeDensityChanged(int /*pixelsPerInch*/) {}
     // A number field's value as the library reads it, its range and step, and a value that an
     // assistive tool sets, passed on as the tool gave it; the library clamps it into the range.
     virtual int nativeValue() { return 0; }
@@ -102,8 +105,9 @@ public:
 class NativeForm : public NativeControl {
 public:
     // Scales the client area by numerator/denominator within the outer size that setBounds set,
-    // once the window system's frame is known.
-    virtual void setClientScale(int numerator, int denominator) = 0;
+    // once the window system's frame is known: the client area laid out is that outer size less
+    // the frame that the window system draws at the layout's density, designPixelsPerInch.
+    virtual void setClientScale(int numerator, int denominator, int designPixelsPerInch) = 0;
     // Normal and Maximized activate the window; Minimized does not.
     virtual void show(ShowMode mode) = 0;
 };
@@ -117,6 +121,9 @@ public:
     // A number field is a text field with a pair of arrows.
     virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, ControlEvents& events, bool arrows) = 0;
     virtual int screenPixelsPerInch() const = 0;
+    // The texts that the program's windows show, before any is measured or drawn: a window system
+    // whose fonts may lack a character chooses faces that draw every one of them.
+    virtual void useCharacters(std::string_view /*utf8*/) {}
     // The height of a line of text (ascent plus descent) and the extent of a text in a font.
     virtual int lineHeight(const FontSpec& font) const = 0;
     virtual Size textExtent(const FontSpec& font, std::string_view utf8) const = 0;

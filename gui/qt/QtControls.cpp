@@ -42,7 +42,8 @@ void FormWidget::placeFrame()
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     placedWithFrame_ = frame;
     const rules::Size frameSize{frame.left() + frame.right(), frame.top() + frame.bottom()};
-    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
+    // Qt's sizes are independent of the density, and so is the frame it reports.
+    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, frameSize, scale_);
     resize(outer.width - frameSize.width, outer.height - frameSize.height);
     platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
     if (events_ != nullptr) {
@@ -309,7 +310,7 @@ public:
     }
 
     void setBounds(const platform::Rect& bounds) override { widget()->setDesignBounds(bounds); }
-    void setClientScale(int numerator, int denominator) override
+    void setClientScale(int numerator, int denominator, int /*designPixelsPerInch*/) override
     {
         widget()->setClientScale({numerator, denominator});
     }

@@ -31,10 +31,10 @@ int scaledFontHeight(int fontHeight, int screenPixelsPerInch, int designPixelsPe
     return mulDiv(fontHeight, screenPixelsPerInch, designPixelsPerInch);
 }
 
-Size scaledOuterSize(Size designOuter, Size frame, Ratio clientScale)
+Size scaledOuterSize(Size designOuter, Size designFrame, Size frame, Ratio clientScale)
 {
-    return {clientScale.apply(designOuter.width - frame.width) + frame.width,
-            clientScale.apply(designOuter.height - frame.height) + frame.height};
+    return {clientScale.apply(designOuter.width - designFrame.width) + frame.width,
+            clientScale.apply(designOuter.height - designFrame.height) + frame.height};
 }
 
 }  // namespace gui::rules

@@ -28,8 +28,9 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
-// The outer size of a window whose designed outer size was designOuter, when the window system
-// adds a frame of the given size and the client area is scaled by clientScale.
-Size scaledOuterSize(Size designOuter, Size frame, Ratio clientScale);
+// The outer size of a window whose designed outer size was designOuter around a frame of
+// designFrame (the frame at the layout's density), when the window system now adds a frame of the
+// given size and the client area is scaled by clientScale.
+Size scaledOuterSize(Size designOuter, Size designFrame, Size frame, Ratio clientScale);
 
 }  // namespace gui::rules

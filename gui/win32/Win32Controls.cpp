@@ -1,7 +1,14 @@
 #include "Win32Controls.h"
 
-#include "Win32Arrows.h"
+#include "Win32Accessibility.h"
+#include "Win32Density.h"
 
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -27,6 +34,10 @@ std::optional<platform::Key> libraryKey(WPARAM virtualKey)
 class Win32Label : public NativeWindow<platform::NativeControl> {
 public:
     explicit Win32Label(Win32Form& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX), nullptr) {}
+    void setFocusControl(platform::NativeControl* control) override
+    {
+        if (control != nullptr) dynamic_cast<Win32Window&>(*control).placeAfter(hwnd());
+    }
 };
 
 // A control that takes the focus: it reports the focus coming, and its keys.
@@ -70,12 +81,37 @@ private:
     bool pressing_ = false;
 };
 
-class Win32Button : public Win32Focusable<platform::NativeControl> {
+class Win32Button : public Win32Focusable<platform::NativeControl>, public AccessibleSource {
 public:
     Win32Button(Win32Form& form, platform::ControlEvents& events)
         : Win32Focusable(createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
     {
     }
+    // However it was pressed: the mouse, the space bar, or assistive technology's default action.
+    void commanded(WORD code) override
+    {
+        if (code == BN_CLICKED) events()->nativeClick();
+    }
+    long accessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
+    std::optional<std::wstring> defaultAction() const override { return L"Naci\u015bnij"; }
+    // Carried out once the call has returned, as the press of a key or the mouse would be.
+    void doDefaultAction() override { PostMessageW(hwnd(), pressMessage, 0, 0); }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == pressMessage) {
+            if (events() != nullptr) events()->nativeClick();
+            return 0;
+        }
+        if (message == WM_GETOBJECT)
+            if (const LRESULT answer = answerAccessibleObject(hwnd(), wParam, lParam)) return answer;
+        return Win32Focusable::handle(message, wParam, lParam);
+    }
+
+private:
+    // The press that assistive technology asked for.
+    static constexpr UINT pressMessage = WM_APP;
 };
 
 // A text field; the number field is one with a pair of arrows inside its right edge.
@@ -124,24 +160,106 @@ private:
     wchar_t highSurrogate_ = L'\0';
 };
 
+// The system's up-down control beside a number field: it gives the arrows their look in the
+// current visual style and the user's repeat timing, and reports each step, which the library
+// takes instead of the up-down's own position.
+class Win32UpDown : public Win32Window, public AccessibleSource {
+public:
+    Win32UpDown(Win32Form& form, platform::ControlEvents& events, std::function<std::wstring()> name)
+        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK), &events),
+          name_(std::move(name))
+    {
+        subclass();
+    }
+
+    // Its range, step and position stand for the field's, for whoever reads the up-down.
+    void showValue()
+    {
+        if (events() == nullptr) return;
+        const platform::ValueRange range = events()->nativeRange();
+        SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range.minimum), static_cast<LPARAM>(range.maximum));
+        // One step of the increment each time, however long an arrow is held.
+        UDACCEL step{0, static_cast<UINT>(range.increment)};
+        SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+        SendMessageW(hwnd(), UDM_SETPOS32, 0, events()->nativeValue());
+    }
+
+    LRESULT notified(const NMHDR& header) override
+    {
+        if (header.code != UDN_DELTAPOS) return 0;
+        const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
+        if (change.iDelta != 0) events()->nativeStep(change.iDelta > 0 ? +1 : -1);
+        return TRUE;  // the library has set the field; the up-down keeps its position
+    }
+
+    // To assistive technology, a spin button named as the field is, whose value is the field's.
+    long accessibleRole() const override { return ROLE_SYSTEM_SPINBUTTON; }
+    std::optional<std::wstring> accessibleName() const override { return name_(); }
+    std::optional<std::wstring> accessibleValue() const override
+    {
+        if (events() == nullptr) return std::nullopt;
+        return std::to_wstring(events()->nativeValue());
+    }
+    // Any number; the field keeps it within its range.
+    bool setAccessibleValue(const std::wstring& value) override
+    {
+        wchar_t* end = nullptr;
+        const double number = std::wcstod(value.c_str(), &end);
+        if (events() == nullptr || end == value.c_str() || *end != L'\0') return false;
+        events()->nativeSetValue(number);
+        return true;
+    }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETOBJECT)
+            if (const LRESULT answer = answerAccessibleObject(hwnd(), wParam, lParam)) return answer;
+        return Win32Window::handle(message, wParam, lParam);
+    }
+
+private:
+    std::function<std::wstring()> name_;
+};
+
 class Win32SpinEdit : public Win32Edit {
 public:
     Win32SpinEdit(Win32Form& form, platform::ControlEvents& events)
-        : Win32Edit(form, events), arrows_(form.hwnd(), [this](int direction) {
-            if (this->events() != nullptr) this->events()->nativeStep(direction);
-        })
+        : Win32Edit(form, events), form_(form), arrows_(form, events, [this] { return labelText(); })
     {
     }
     // The field's bounds hold the editor and, at their right, the arrows.
     void setBounds(const platform::Rect& bounds) override
     {
-        const int arrows = Win32Arrows::widthWithin(bounds.width);
+        const int arrows =
+            std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(form_.hwnd())), bounds.width / 2);
         Win32Edit::setBounds({bounds.left, bounds.top, bounds.width - arrows, bounds.height});
-        arrows_.setBounds({bounds.left + bounds.width - arrows, bounds.top, arrows, bounds.height});
+        MoveWindow(arrows_.hwnd(), bounds.left + bounds.width - arrows, bounds.top, arrows, bounds.height, TRUE);
+    }
+    void commanded(WORD code) override
+    {
+        if (code == EN_CHANGE) arrows_.showValue();
+    }
+    // The arrows stay right after the editor, so that nothing comes between the label and either.
+    void placeAfter(HWND label) override
+    {
+        label_ = label;
+        Win32Edit::placeAfter(label);
+        SetWindowPos(arrows_.hwnd(), hwnd(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 
 private:
-    Win32Arrows arrows_;
+    std::wstring labelText() const
+    {
+        if (label_ == nullptr) return {};
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label_)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(label_, text.data(), static_cast<int>(text.size()))));
+        return text;
+    }
+
+    const Win32Form& form_;
+    Win32UpDown arrows_;
+    HWND label_ = nullptr;
 };
 
 }  // namespace

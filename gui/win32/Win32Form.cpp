@@ -1,5 +1,7 @@
 #include "Win32Form.h"
 
+#include "Win32Density.h"
+
 #include <algorithm>
 
 namespace gui::win32 {
@@ -39,22 +41,25 @@ void Win32Form::setBounds(const platform::Rect& bounds)
     placeFrame();
 }
 
-void Win32Form::setClientScale(int numerator, int denominator)
+void Win32Form::setClientScale(int numerator, int denominator, int designPixelsPerInch)
 {
     scale_ = {numerator, denominator};
+    designPixelsPerInch_ = designPixelsPerInch;
     placeFrame();
 }
 
-// Left, Top, Width and Height are the outer frame's; the client area inside it is scaled with the
-// controls, and the frame keeps its size.
+// Left, Top, Width and Height are the outer frame's at the layout's density; the client area that
+// they leave inside the frame of that density is scaled with the controls, and today's frame, at
+// today's density, goes around it.
 void Win32Form::placeFrame()
 {
-    if (IsIconic(hwnd()) || IsZoomed(hwnd())) return;
-    RECT frame{};
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)));
-    const rules::Size frameSize{frame.right - frame.left, frame.bottom - frame.top};
-    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, scale_);
+    if (takingSuggestedFrame_ || IsIconic(hwnd()) || IsZoomed(hwnd())) return;
+    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE));
+    const auto extendedStyle = static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE));
+    const SIZE designed = density::frameAt(style, extendedStyle, designPixelsPerInch_);
+    const SIZE today = density::frameAt(style, extendedStyle, density::ofWindow(hwnd()));
+    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, {designed.cx, designed.cy},
+                                                     {today.cx, today.cy}, scale_);
     platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -84,10 +89,15 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         if (events() != nullptr) events()->nativeClose();
         return 0;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
+        if (lParam != 0)
             if (Win32Window* control = from(reinterpret_cast<HWND>(lParam)); control && control->events())
-                control->events()->nativeClick();
+                control->commanded(HIWORD(wParam));
         return 0;
+    case WM_NOTIFY: {
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (Win32Window* control = from(header.hwndFrom); control && control->events()) return control->notified(header);
+        return 0;
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         if (Win32Window* control = from(reinterpret_cast<HWND>(lParam))) {
@@ -105,6 +115,27 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
         GetClientRect(hwnd(), &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
         return 1;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        // The system's colours (high contrast among them), or its visual style, changed: the
+        // common controls are told, as they must be, and everything is drawn again in the new ones.
+        for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+            SendMessageW(child, message, wParam, lParam);
+        RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        break;
+    case WM_DPICHANGED: {
+        // The library lays the window out again for the new density; Windows' rectangle for it
+        // keeps it where the user moved it.
+        const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
+        takingSuggestedFrame_ = true;
+        if (events() != nullptr) events()->nativeDensityChanged(HIWORD(wParam));
+        takingSuggestedFrame_ = false;
+        placedSize_ = {suggested.right - suggested.left, suggested.bottom - suggested.top};
+        SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, placedSize_.width, placedSize_.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
     }
     case WM_SETFOCUS:
         // The form itself took the focus, as it was activated; the library gives it on to a control.

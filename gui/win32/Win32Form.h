@@ -15,7 +15,7 @@ public:
     static Win32Form* containing(HWND hwnd);
 
     void setBounds(const platform::Rect& bounds) override;
-    void setClientScale(int numerator, int denominator) override;
+    void setClientScale(int numerator, int denominator, int designPixelsPerInch) override;
     void show(platform::ShowMode mode) override;
 
 protected:
@@ -26,6 +26,9 @@ private:
 
     platform::Rect design_;
     rules::Ratio scale_;
+    int designPixelsPerInch_ = USER_DEFAULT_SCREEN_DPI;
+    // While Windows has a rectangle for the window at a new density, the window takes that one.
+    bool takingSuggestedFrame_ = false;
     platform::Size placedSize_;
 };
 

@@ -1,11 +1,14 @@
 // The window system on Win32.
 
 #include "Win32Controls.h"
+#include "Win32Density.h"
 #include "Win32Form.h"
 #include "Win32Translate.h"
 
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
+#include <objbase.h>
 
 namespace gui::win32 {
 namespace {
@@ -44,9 +47,17 @@ class Win32Platform : public platform::Platform {
 public:
     Win32Platform()
     {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
         InitCommonControlsEx(&controls);
+        // Assistive technology asks for the number field's arrows through COM.
+        comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     }
+    ~Win32Platform() override
+    {
+        if (comStarted_) CoUninitialize();
+    }
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
 
     std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
     {
@@ -67,13 +78,8 @@ public:
         return makeEdit(dynamic_cast<Win32Form&>(parent), events, arrows);
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
-    int screenPixelsPerInch() const override
-    {
-        HDC screen = GetDC(nullptr);
-        const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-        return pixelsPerInch;
-    }
+    int screenPixelsPerInch() const override { return density::ofSystem(); }
+    void useCharacters(std::string_view utf8) override { win32::useCharacters(toWide(utf8)); }
     int lineHeight(const platform::FontSpec& font) const override
     {
         const ScreenFont screen(font);
@@ -164,6 +170,7 @@ private:
 
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    bool comStarted_ = false;
 };
 
 }  // namespace

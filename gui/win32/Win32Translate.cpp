@@ -1,7 +1,5 @@
 #include "Win32Translate.h"
 
-#include <algorithm>
-
 namespace gui::win32 {
 
 std::wstring toWide(std::string_view utf8)
@@ -30,21 +28,6 @@ COLORREF toColorRef(platform::Color color)
     if ((color & platform::SystemColor::flag) != 0)
         return GetSysColor(static_cast<int>(color & ~platform::SystemColor::flag));
     return color & 0x00FFFFFF;
-}
-
-HFONT createFont(const platform::FontSpec& wanted)
-{
-    LOGFONTW font{};
-    font.lfHeight = wanted.height;
-    font.lfWeight = wanted.bold ? FW_BOLD : FW_NORMAL;
-    font.lfItalic = wanted.italic;
-    font.lfUnderline = wanted.underline;
-    font.lfStrikeOut = wanted.strikeOut;
-    font.lfCharSet = static_cast<BYTE>(wanted.charset);
-    font.lfQuality = DEFAULT_QUALITY;
-    const std::wstring name = toWide(wanted.name);
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1), font.lfFaceName);
-    return CreateFontIndirectW(&font);
 }
 
 }  // namespace gui::win32

@@ -17,8 +17,4 @@ std::string toUtf8(std::wstring_view wide);
 
 COLORREF toColorRef(platform::Color color);
 
-// A new font that the caller deletes; its lfHeight is the library's height as it stands (negative:
-// the character height, positive: the cell height, as Win32 reads them too).
-HFONT createFont(const platform::FontSpec& wanted);
-
 }  // namespace gui::win32

@@ -27,7 +27,7 @@ Win32Window::~Win32Window()
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
     if (font_ != nullptr) DeleteObject(font_);
-    if ((background_ & platform::SystemColor::flag) == 0) DeleteObject(brush_);
+    if (brush_ != nullptr) DeleteObject(brush_);
 }
 
 Win32Window* Win32Window::from(HWND hwnd)
@@ -44,6 +44,11 @@ LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, 
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return callOriginal(message, wParam, lParam);
+}
+
+void Win32Window::placeAfter(HWND label)
+{
+    SetWindowPos(hwnd_, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Win32Window::subclass()
@@ -64,18 +69,22 @@ void Win32Window::showFont(const platform::FontSpec& wanted)
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (font_ != nullptr) DeleteObject(font_);
     font_ = font;
-    textColor_ = toColorRef(wanted.color);
+    textColor_ = wanted.color;
     InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+HBRUSH Win32Window::backgroundBrush() const
+{
+    // Asked for each time: the system may make its brush of a colour anew when the colour changes.
+    if ((background_ & platform::SystemColor::flag) != 0)
+        return GetSysColorBrush(static_cast<int>(background_ & ~platform::SystemColor::flag));
+    return brush_;
 }
 
 void Win32Window::showBackground(platform::Color color)
 {
-    const bool system = (color & platform::SystemColor::flag) != 0;
-    HBRUSH brush = system ? GetSysColorBrush(static_cast<int>(color & ~platform::SystemColor::flag))
-                          : CreateSolidBrush(toColorRef(color));
-    // System colours' brushes belong to the system.
-    if (brush_ != nullptr && (background_ & platform::SystemColor::flag) == 0) DeleteObject(brush_);
-    brush_ = brush;
+    if (brush_ != nullptr) DeleteObject(brush_);
+    brush_ = (color & platform::SystemColor::flag) != 0 ? nullptr : CreateSolidBrush(toColorRef(color));
     background_ = color;
     InvalidateRect(hwnd_, nullptr, TRUE);
 }

@@ -3,6 +3,7 @@
 // What every native window of the library does the same way: it owns its HWND, its font and its
 // background brush, finds its way back from the HWND, and takes the messages of that HWND.
 
+#include "Win32Fonts.h"
 #include "Win32Translate.h"
 #include "platform/Platform.h"
 
@@ -18,11 +19,19 @@ public:
     HWND hwnd() const { return hwnd_; }
     // Nothing once the window is going away.
     platform::ControlEvents* events() const { return events_; }
-    COLORREF textColor() const { return textColor_; }
+    // Resolved as the window is drawn, so that a change of the system's colours shows at once.
+    COLORREF textColor() const { return toColorRef(textColor_); }
     COLORREF backgroundColor() const { return toColorRef(background_); }
-    HBRUSH backgroundBrush() const { return brush_; }
+    HBRUSH backgroundBrush() const;
 
     static Win32Window* from(HWND hwnd);
+
+    // A notification that the window sent its parent form, WM_COMMAND's code or WM_NOTIFY's header.
+    virtual void commanded(WORD /*code*/) {}
+    virtual LRESULT notified(const NMHDR& /*header*/) { return 0; }
+    // Puts the window, and any window that it keeps beside it, right after label in z-order: the
+    // system names a control after the label before it.
+    virtual void placeAfter(HWND label);
     // The window procedure of the form class and of every subclassed system control.
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -43,9 +52,9 @@ private:
     platform::ControlEvents* events_;
     WNDPROC original_ = nullptr;
     HFONT font_ = nullptr;
-    COLORREF textColor_ = 0;
+    platform::Color textColor_ = platform::SystemColor::windowText;
     platform::Color background_ = platform::SystemColor::window;
-    HBRUSH brush_ = nullptr;
+    HBRUSH brush_ = nullptr;  // of a colour of the program's own; the system's are the system's
 };
 
 // Registers a window class of this program with the arrow cursor; returns its atom.

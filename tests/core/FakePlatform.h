@@ -6,6 +6,7 @@
 #include "core/Forms.h"
 #include "platform/Platform.h"
 
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ struct Native {
     std::optional<platform::Color> color;
     std::optional<bool> readOnly;
     std::optional<platform::ShowMode> shown;
+    // A form's client scale, numerator and denominator, and the layout's density it was given with.
+    std::optional<std::array<int, 3>> clientScale;
     int selectAllCount = 0;
     int setTextCount = 0;
 };
@@ -61,7 +64,10 @@ protected:
 class FakeForm : public FakeNative<platform::NativeForm> {
 public:
     using FakeNative::FakeNative;
-    void setClientScale(int, int) override {}
+    void setClientScale(int numerator, int denominator, int designPixelsPerInch) override
+    {
+        record_.clientScale = {numerator, denominator, designPixelsPerInch};
+    }
     void show(platform::ShowMode mode) override { record_.shown = mode; }
 };
 

@@ -83,6 +83,49 @@ TEST_F(Layout, TheWindowsFontFollowsTheScreensDensity)
     }
 }
 
+// Moved to a screen of another density, the window is laid out again from its design: the window's
+// font from its designed height, a line of it measured again, every control from the layout and a
+// label's own font from its designed height; and back at the first density, all is as it was.
+TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
+{
+    open();
+    const std::map<std::string, Shown> design = shown();
+    EXPECT_EQ(form().clientScale, (std::array<int, 3>{1, 1, 96}));
+
+    form().events->nativeDensityChanged(192);
+    EXPECT_EQ(form().font->height, -46);
+    EXPECT_EQ(form().clientScale, (std::array<int, 3>{46 + 6, 29, 96}));  // the layout's density, always
+    const std::map<std::string, Shown> big = shown();
+    for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
+        SCOPED_TRACE(name);
+        const gui::platform::Rect& was = design.at(name).bounds;
+        const gui::platform::Rect& is = big.at(name).bounds;
+        EXPECT_EQ(is.left, scaled(was.left, 52, 29));
+        EXPECT_EQ(is.top, scaled(was.top, 52, 29));
+        EXPECT_EQ(is.width, scaled(was.width, 52, 29));
+        EXPECT_EQ(is.height, scaled(was.height, 52, 29));
+        EXPECT_EQ(big.at(name).font.height, -46);
+    }
+    const Shown& label = big.at("Label1");
+    EXPECT_EQ(label.font.height, scaled(-32, 52, 29));
+    EXPECT_EQ(label.bounds.width, platform_->textExtent(label.font, "n").width) << "it fits its caption again";
+
+    // Through a density whose scale rounds otherwise, back to the first one.
+    form().events->nativeDensityChanged(120);
+    form().events->nativeDensityChanged(96);
+    const std::map<std::string, Shown> back = shown();
+    for (const auto& [name, was] : design) {
+        SCOPED_TRACE(name);
+        const Shown& is = back.at(name);
+        EXPECT_EQ(is.bounds.left, was.bounds.left);
+        EXPECT_EQ(is.bounds.top, was.bounds.top);
+        EXPECT_EQ(is.bounds.width, was.bounds.width);
+        EXPECT_EQ(is.bounds.height, was.bounds.height);
+        EXPECT_EQ(is.font.height, was.font.height);
+    }
+    EXPECT_EQ(form().clientScale, (std::array<int, 3>{1, 1, 96}));
+}
+
 TEST_F(Layout, EveryControlButTheButtonIsAskedForItsColour)
 {
     open();

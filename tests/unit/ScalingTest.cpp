@@ -40,7 +40,10 @@ TEST(Scaling, ScalesTheFontByTheRatioOfScreenDensities)
 TEST(Scaling, ScalesTheClientAreaInsideTheFrame)
 {
     // A frame of 2 x 27 pixels around a window laid out 322 x 252, its text measuring 26 of 29.
-    EXPECT_EQ(scaledOuterSize({322, 252}, {2, 27}, {26, 29}), (Size{289, 229}));
-    EXPECT_EQ(scaledOuterSize({322, 252}, {2, 27}, {29, 29}), (Size{322, 252}));
-    EXPECT_EQ(scaledOuterSize({322, 252}, {0, 0}, {58, 29}), (Size{644, 504}));
+    EXPECT_EQ(scaledOuterSize({322, 252}, {2, 27}, {2, 27}, {26, 29}), (Size{289, 229}));
+    EXPECT_EQ(scaledOuterSize({322, 252}, {2, 27}, {2, 27}, {29, 29}), (Size{322, 252}));
+    EXPECT_EQ(scaledOuterSize({322, 252}, {0, 0}, {0, 0}, {58, 29}), (Size{644, 504}));
+    // Windows 10's frame (16 x 39 at 96 pixels per inch, 32 x 78 at 192) around the layout at twice
+    // the density: the client area is the one laid out, 306 x 213, scaled; the frame is today's.
+    EXPECT_EQ(scaledOuterSize({322, 252}, {16, 39}, {32, 78}, {58, 29}), (Size{612 + 32, 426 + 78}));
 }

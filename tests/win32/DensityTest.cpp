@@ -1,0 +1,98 @@
+// The real window on Windows, told that the screen's density changed, as Windows tells a window
+// that was moved to a monitor of another scale: the whole window is laid out again from its
+// design, and takes the rectangle that Windows suggests.
+
+#include "TheWindow.h"
+#include "rules/Scaling.h"
+
+namespace {
+
+using namespace the_window;
+
+// What the native control shows: its place in the form's client area, and its font's height.
+struct Shown {
+    RECT bounds{};
+    LONG fontHeight = 0;
+    int lineHeight = 0;  // of a line in that font, measured as the window system measures it
+    friend bool operator==(const Shown& a, const Shown& b)
+    {
+        return EqualRect(&a.bounds, &b.bounds) && a.fontHeight == b.fontHeight && a.lineHeight == b.lineHeight;
+    }
+};
+
+Shown shown(HWND window)
+{
+    Shown result;
+    GetWindowRect(window, &result.bounds);
+    MapWindowPoints(nullptr, form(), reinterpret_cast<POINT*>(&result.bounds), 2);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+    LOGFONTW attributes{};
+    GetObjectW(font, sizeof attributes, &attributes);
+    result.fontHeight = attributes.lfHeight;
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    result.lineHeight = metrics.tmHeight;
+    return result;
+}
+
+RECT frameOf(HWND window)
+{
+    RECT frame;
+    GetWindowRect(window, &frame);
+    return frame;
+}
+
+void changeDensity(int pixelsPerInch, RECT suggested)
+{
+    SendMessageW(
+        form(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch), reinterpret_cast<LPARAM>(&suggested));
+}
+
+TEST_F(TheWindow, LaysItselfOutAgainFromItsDesignWhenTheDensityChanges)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    const Shown firstButton = shown(button()), label = shown(firstLabel()), field = shown(numberField());
+
+    // Twice the density, in a rectangle of Windows' choosing elsewhere on the screen.
+    const RECT suggested{first.left + 40, first.top + 30, first.left + 40 + 700, first.top + 30 + 520};
+    changeDensity(192, suggested);
+    EXPECT_EQ(Form1->Font().Height(), -46);
+    const Shown bigButton = shown(button());
+    EXPECT_EQ(bigButton.fontHeight, -46) << "the button shows the window's font at the new density";
+    // The controls are placed as designed, scaled by the new line of text against the designed 29.
+    const gui::rules::Ratio scale{bigButton.lineHeight, 29};
+    EXPECT_EQ(Form1->ClientScale().numerator * 29, scale.numerator * Form1->ClientScale().denominator);
+    EXPECT_EQ(bigButton.bounds.left, scale.apply(88));
+    EXPECT_EQ(bigButton.bounds.top, scale.apply(152));
+    EXPECT_EQ(bigButton.bounds.right - bigButton.bounds.left, scale.apply(121));
+    EXPECT_EQ(bigButton.bounds.bottom - bigButton.bounds.top, scale.apply(33));
+    const Shown bigField = shown(numberField());
+    EXPECT_EQ(bigField.bounds.left, scale.apply(24));
+    EXPECT_EQ(bigField.bounds.top, scale.apply(56));
+    // The labels' own font, from its designed height; each label sizes itself to it again.
+    const Shown bigLabel = shown(firstLabel());
+    EXPECT_EQ(bigLabel.fontHeight, scale.apply(-32));
+    EXPECT_EQ(bigLabel.bounds.bottom - bigLabel.bounds.top, bigLabel.lineHeight);
+    EXPECT_GT(bigLabel.lineHeight, label.lineHeight);
+    // Windows' rectangle, as it suggested it.
+    const RECT frame = frameOf(form());
+    EXPECT_TRUE(EqualRect(&frame, &suggested))
+        << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
+
+    // By way of another density, back to the first: everything as it was, nothing rounded off.
+    changeDensity(144, suggested);
+    EXPECT_EQ(Form1->Font().Height(), gui::rules::scaledFontHeight(-23, 144, 96));
+    changeDensity(96, first);
+    EXPECT_EQ(shown(button()), firstButton);
+    EXPECT_EQ(shown(firstLabel()), label);
+    EXPECT_EQ(shown(numberField()), field);
+    const RECT back = frameOf(form());
+    EXPECT_TRUE(EqualRect(&back, &first));
+}
+
+}  // namespace

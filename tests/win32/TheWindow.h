@@ -1,0 +1,75 @@
+#pragma once
+
+// The real window on Windows, built in the test's own process as the program builds it, and its
+// native controls, found by their window class and text as the system shows them.
+
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdint>
+
+namespace the_window {
+
+inline HWND form()
+{
+    return FindWindowW(nullptr, L"Dezovo");
+}
+
+inline HWND child(const wchar_t* windowClass, const wchar_t* text = nullptr)
+{
+    return FindWindowExW(form(), nullptr, windowClass, text);
+}
+
+inline HWND button()
+{
+    return child(L"Button");
+}
+
+inline HWND firstLabel()
+{
+    return child(L"Static", L"n");
+}
+
+// The editor that the arrows stand beside.
+inline HWND numberField()
+{
+    return GetWindow(child(UPDOWN_CLASSW), GW_HWNDPREV);
+}
+
+// The field that its label "n!" names: the next window after it.
+inline HWND resultField()
+{
+    return GetWindow(child(L"Static", L"n!"), GW_HWNDNEXT);
+}
+
+// Handles the window's messages for a while, as the program's loop would.
+inline void handleMessagesFor(DWORD milliseconds)
+{
+    const std::uint64_t until = GetTickCount64() + milliseconds;
+    while (GetTickCount64() < until) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    }
+}
+
+// Each test opens the window as the program does, once.
+class TheWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        gui::Application->CreateForm(Form1);
+        gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
+        handleMessagesFor(300);
+    }
+};
+
+}  // namespace the_window
