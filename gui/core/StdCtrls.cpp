@@ -90,8 +90,9 @@ bool TCustomEdit::nativeCharacter(char32_t character)
 
 void TCustomEdit::nativeCharacterRefused(char32_t character)
 {
-    // A control character is a command to the field; one that the field has not is no text lost.
-    if (character >= U' ') Application->Beep();
+    // A control character (C0, DEL or C1) is a command to the field; one it has not loses no text.
+    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
+    if (!control) Application->Beep();
 }
 
 // A new text shows from its beginning, the leading digits of a long number first, as the system's

@@ -3,6 +3,7 @@
 #include "Win32Controls.h"
 #include "Win32Density.h"
 #include "Win32Form.h"
+#include "Win32Guard.h"
 #include "Win32Translate.h"
 
 #include <windows.h>
@@ -150,7 +151,7 @@ public:
     {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (takesTab(message)) continue;
+            if (guarded(true, [&] { return takesTab(message); })) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }

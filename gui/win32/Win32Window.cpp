@@ -1,5 +1,7 @@
 #include "Win32Window.h"
 
+#include "Win32Guard.h"
+
 namespace gui::win32 {
 
 ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure)
@@ -37,8 +39,10 @@ Win32Window* Win32Window::from(HWND hwnd)
 
 LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (Win32Window* window = from(hwnd)) return window->handle(message, wParam, lParam);
-    return DefWindowProcW(hwnd, message, wParam, lParam);
+    return guarded(LRESULT{0}, [&] {
+        if (Win32Window* window = from(hwnd)) return window->handle(message, wParam, lParam);
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    });
 }
 
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)

@@ -14,8 +14,9 @@
 
 #include <QClipboard>
 #include <QLabel>
-#include <QLocale>
 #include <QtTest>
+
+#include <langinfo.h>
 
 #include <deque>
 #include <functional>
@@ -78,7 +79,8 @@ private slots:
     {
         QVERIFY(showMainWindow() != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window()));
-        decimalSeparator_ = QLocale::system().decimalPoint().toUcs4().value(0, U'.');
+        // The user's decimal separator is the C library's.
+        decimalSeparator_ = QString::fromUtf8(nl_langinfo(RADIXCHAR)).toUcs4().value(0, U'.');
     }
 
     void cleanupTestCase()
@@ -147,6 +149,14 @@ private:
         }
     }
 
+    // What QLineEdit does not insert of a typed character that is no control character: a code
+    // point that Unicode has not assigned, or half a surrogate pair; the field beeps for it.
+    static bool lineEditRefuses(char32_t character)
+    {
+        const QChar::Category category = QChar::category(character);
+        return category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate;
+    }
+
     // Mostly short, now and then up to longLength characters.
     std::u32string randomText(int maxLength, int longLength)
     {
@@ -162,6 +172,7 @@ private:
     Expectation randomEvent(const Snapshot& before)
     {
         const bool inNumberField = before.focus == numberField();
+        const bool inTextField = inNumberField || before.focus == resultField();
         Expectation expected;
         const int kind = below(100);
         if (kind < 22) {
@@ -171,6 +182,7 @@ private:
                 QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
                                     Qt::NoModifier);
                 if (inNumberField && !gui::rules::acceptsTypedCharacter(character, decimalSeparator_)) ++expected.beeps;
+                else if (inTextField && lineEditRefuses(character)) ++expected.beeps;
             }
             if (inNumberField && expected.beeps == static_cast<int>(text.size())) expected.keepsNumberText = true;
         } else if (kind < 32) {

@@ -5,6 +5,8 @@
 #include "Factorial.h"
 #include "Unit1.h"
 
+#include "OwnWindow.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,48 +16,7 @@
 
 namespace {
 
-// The window "Dezovo" of this thread (the tests run in several processes at once).
-HWND ourWindow()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM context) -> BOOL {
-            wchar_t title[16] = {};
-            GetWindowTextW(window, title, 16);
-            if (lstrcmpW(title, L"Dezovo") != 0) return TRUE;
-            *reinterpret_cast<HWND*>(context) = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// The window's controls of a system class, from left to right.
-std::vector<HWND> controlsOfClass(const wchar_t* className)
-{
-    struct Search {
-        const wchar_t* className;
-        std::vector<HWND> found;
-    } search{className, {}};
-    EnumChildWindows(
-        ourWindow(),
-        [](HWND child, LPARAM context) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(context);
-            wchar_t name[64] = {};
-            GetClassNameW(child, name, 64);
-            if (lstrcmpiW(name, search.className) == 0) search.found.push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    const auto left = [](HWND hwnd) {
-        RECT rect{};
-        GetWindowRect(hwnd, &rect);
-        return rect.left;
-    };
-    std::sort(search.found.begin(), search.found.end(), [&](HWND a, HWND b) { return left(a) < left(b); });
-    return search.found;
-}
+using namespace win32_window;
 
 void takeMessages()
 {
@@ -64,13 +25,6 @@ void takeMessages()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-std::wstring textOf(HWND hwnd)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // The events of a changed value that the system hands assistive tools, each as the window and

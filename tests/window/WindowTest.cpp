@@ -18,8 +18,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <langinfo.h>
+
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 using namespace window_widgets;
 
@@ -228,7 +231,8 @@ private slots:
         QTest::newRow("a letter") << "1a" << "1" << 1;
         QTest::newRow("letters and symbols") << "x$ /9" << "9" << 4;
         QTest::newRow("a letter outside ASCII") << QString::fromUtf8("ę3") << "3" << 1;
-        const QString separator = QLocale::system().decimalPoint();
+        // The user's decimal separator is the C library's.
+        const QString separator = QString::fromUtf8(nl_langinfo(RADIXCHAR));
         QTest::newRow("the decimal separator") << "1" + separator + "5" << "1" + separator + "5" << 0;
     }
     void typedCharactersAreFilteredWithABeep()
@@ -529,7 +533,10 @@ private slots:
         typeIntoNumberField("7");
         auto* data = new ExhaustingClipboardData;
         QApplication::clipboard()->setMimeData(data);
-        data->exhausted = true;  // once the clipboard has it: a Wayland clipboard reads it at once
+        // Exhausted once the clipboard holds it: a Wayland clipboard holds it only once the
+        // compositor has said so.
+        QTRY_COMPARE(QApplication::clipboard()->text(), QString("5"));
+        data->exhausted = true;
         QString title, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         answerNextErrorBox(title, text, icon);
@@ -547,16 +554,19 @@ private slots:
     }
 
 private:
-    // Clipboard data whose text, once exhausted, cannot be had: the process has run out of memory.
+    // Clipboard data whose text, once exhausted, cannot be had the next time a paste asks for it:
+    // the process has run out of memory, for that once. Its bytes, which a Wayland compositor
+    // may read at any time in Qt's own dispatch of the window system's events, stay there.
     class ExhaustingClipboardData : public QMimeData {
     public:
         QStringList formats() const override { return {"text/plain"}; }
-        bool exhausted = false;
+        mutable bool exhausted = false;
 
     protected:
-        QVariant retrieveData(const QString&, QMetaType) const override
+        QVariant retrieveData(const QString&, QMetaType type) const override
         {
-            if (exhausted) throw std::bad_alloc();
+            if (type.id() != QMetaType::QString) return QByteArray("5");
+            if (std::exchange(exhausted, false)) throw std::bad_alloc();
             return QString("5");
         }
     };

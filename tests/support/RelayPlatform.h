@@ -1,0 +1,57 @@
+#pragma once
+
+// The real window system, every request relayed to it: a test overrides what it watches or
+// changes, and the rest stays real.
+
+#include "platform/Platform.h"
+
+#include <memory>
+
+class RelayPlatform : public gui::platform::Platform {
+public:
+    explicit RelayPlatform(std::unique_ptr<gui::platform::Platform> real) : real_(std::move(real)) {}
+
+    void beep() override { real_->beep(); }
+    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::ControlEvents& events) override
+    {
+        return real_->createForm(events);
+    }
+    std::unique_ptr<gui::platform::NativeControl> createLabel(gui::platform::NativeForm& parent) override
+    {
+        return real_->createLabel(parent);
+    }
+    std::unique_ptr<gui::platform::NativeControl> createButton(gui::platform::NativeForm& parent,
+                                                               gui::platform::ControlEvents& events) override
+    {
+        return real_->createButton(parent, events);
+    }
+    std::unique_ptr<gui::platform::NativeEdit> createEdit(gui::platform::NativeForm& parent,
+                                                          gui::platform::ControlEvents& events, bool arrows) override
+    {
+        return real_->createEdit(parent, events, arrows);
+    }
+    int screenPixelsPerInch() const override { return real_->screenPixelsPerInch(); }
+    int lineHeight(const gui::platform::FontSpec& font) const override { return real_->lineHeight(font); }
+    gui::platform::Size textExtent(const gui::platform::FontSpec& font, std::string_view text) const override
+    {
+        return real_->textExtent(font, text);
+    }
+    char32_t decimalSeparator() const override { return real_->decimalSeparator(); }
+    std::string executableFileName() const override { return real_->executableFileName(); }
+    gui::platform::ShowMode startupShowMode() const override { return real_->startupShowMode(); }
+    void setIcon(std::string_view resourceName) override { real_->setIcon(resourceName); }
+    void setDesktopEntry(std::string_view id, std::string_view windowClass) override
+    {
+        real_->setDesktopEntry(id, windowClass);
+    }
+    void releaseMouseCapture() override { real_->releaseMouseCapture(); }
+    void showError(const gui::platform::NativeForm* owner, std::string_view title, std::string_view text) override
+    {
+        real_->showError(owner, title, text);
+    }
+    void run() override { real_->run(); }
+    void quit() override { real_->quit(); }
+
+private:
+    std::unique_ptr<gui::platform::Platform> real_;
+};
