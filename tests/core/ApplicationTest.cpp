@@ -2,6 +2,10 @@
 
 #include "MainWindow.h"
 
+#include <exception>
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 class Application : public MainWindowTest {};
@@ -14,6 +18,24 @@ TEST_F(Application, TitleComesFromTheExecutablesFileName)
     Form1->Button1->SetOnClick([](gui::TObject*) { throw std::runtime_error("Brak danych"); });
     button().events->nativeClick();
     EXPECT_EQ(platform_->log.back(), "error box Dezovo: Brak danych.");
+}
+
+// What escapes a backend's own handling of an event comes to the application as it is, of any type.
+TEST_F(Application, AnExceptionThatTheWindowSystemReportsIsShownInTheErrorBox)
+{
+    open();
+    const struct {
+        std::exception_ptr thrown;
+        const char* shown;
+    } cases[] = {
+        {std::make_exception_ptr(std::bad_alloc()), "error box Dezovo: std::bad_alloc."},
+        {std::make_exception_ptr(std::runtime_error("Brak danych")), "error box Dezovo: Brak danych."},
+        {std::make_exception_ptr(42), "error box Dezovo: Unknown exception."},
+    };
+    for (const auto& c : cases) {
+        gui::platform::reportException(c.thrown);
+        EXPECT_EQ(platform_->log.back(), c.shown);
+    }
 }
 
 TEST_F(Application, TheIconIsAskedByTheNameOfTheProgramsResource)
