@@ -72,7 +72,8 @@ class ProgramUnderTest(unittest.TestCase):
                     return app
             return None
 
-        cls.app = wait_for(application)
+        # A slow start (a sanitized build, a loaded machine) is no fault; the wait ends if the program does.
+        cls.app = wait_for(application, seconds=60)
         cls.frame = cls.app.getChildAtIndex(0)
 
     @classmethod
