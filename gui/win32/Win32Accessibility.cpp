@@ -1,5 +1,6 @@
 #include "Win32Accessibility.h"
 
+#include "Win32Guard.h"
 #include "Win32Window.h"
 
 #include <oleacc.h>
@@ -71,7 +72,10 @@ public:
         AccessibleSource* source = this->source();
         if (source == nullptr) return RPC_E_DISCONNECTED;
         if (!isSelf(child) || value == nullptr) return E_INVALIDARG;
-        return source->setAccessibleValue(std::wstring(value, SysStringLen(value))) ? S_OK : E_INVALIDARG;
+        // The library's work for a tool in another process: nothing of it may unwind into COM.
+        return guarded(E_FAIL, [&] {
+            return source->setAccessibleValue(std::wstring(value, SysStringLen(value))) ? S_OK : E_INVALIDARG;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* text) override
     {
@@ -83,8 +87,10 @@ public:
         AccessibleSource* source = this->source();
         if (source == nullptr) return RPC_E_DISCONNECTED;
         if (!isSelf(child) || !source->defaultAction()) return standard_->accDoDefaultAction(child);
-        source->doDefaultAction();
-        return S_OK;
+        return guarded(E_FAIL, [&] {
+            source->doDefaultAction();
+            return S_OK;
+        });
     }
 
     // IAccessible: the system's answers.
@@ -148,8 +154,10 @@ private:
     {
         const AccessibleSource* source = this->source();
         if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (const auto text = isSelf(child) ? (source->*own)() : std::nullopt) return give(*text, answer);
-        return standard();
+        return guarded(E_FAIL, [&] {
+            if (const auto text = isSelf(child) ? (source->*own)() : std::nullopt) return give(*text, answer);
+            return standard();
+        });
     }
     static HRESULT give(const std::wstring& text, BSTR* answer)
     {
