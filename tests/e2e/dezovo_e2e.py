@@ -158,6 +158,10 @@ class Program:
         self.click_field(field)
         press("End", "0")
         copied = clipboard.copy("ctrl+a", "ctrl+c")
+        if copied is None:
+            # The copy is only how the test reads the field: on a loaded machine the program can
+            # be slow to answer it, so the keys go once more, with more time.
+            copied = clipboard.copy("ctrl+a", "ctrl+c", timeout=3 * REACTION_SECONDS)
         press("End", "BackSpace")
         if copied is None or not copied.endswith("0"):
             held = repr(copied) if copied is None or len(copied) <= 40 else f"{len(copied)} characters ending {copied[-20:]!r}"
