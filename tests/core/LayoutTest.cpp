@@ -31,6 +31,14 @@ int scaled(int value, int numerator, int denominator)
     return int(std::lround(double(value) * numerator / denominator));
 }
 
+void expectScaled(const gui::platform::Rect& is, const gui::platform::Rect& was, int numerator, int denominator)
+{
+    EXPECT_EQ(is.left, scaled(was.left, numerator, denominator));
+    EXPECT_EQ(is.top, scaled(was.top, numerator, denominator));
+    EXPECT_EQ(is.width, scaled(was.width, numerator, denominator));
+    EXPECT_EQ(is.height, scaled(was.height, numerator, denominator));
+}
+
 // A line of the window's font measuring 26 pixels instead of the layout's 29: every place and
 // size, and a label's own font, is scaled by 26/29; a label then takes its caption's extent.
 TEST_F(Layout, ALineMeasuringOtherwiseScalesTheControlsTheirOwnFontsAndLabelsFitTheirCaptions)
@@ -44,12 +52,7 @@ TEST_F(Layout, ALineMeasuringOtherwiseScalesTheControlsTheirOwnFontsAndLabelsFit
 
     for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
         SCOPED_TRACE(name);
-        const gui::platform::Rect& was = design.at(name).bounds;
-        const gui::platform::Rect& is = fitted.at(name).bounds;
-        EXPECT_EQ(is.left, scaled(was.left, 26, 29));
-        EXPECT_EQ(is.top, scaled(was.top, 26, 29));
-        EXPECT_EQ(is.width, scaled(was.width, 26, 29));
-        EXPECT_EQ(is.height, scaled(was.height, 26, 29));
+        expectScaled(fitted.at(name).bounds, design.at(name).bounds, 26, 29);
         EXPECT_EQ(fitted.at(name).font.height, -23);  // the window's font, measured as it is
     }
     for (gui::TLabel* label : {Form1->Label1, Form1->Label2}) {
@@ -98,12 +101,7 @@ TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
     const std::map<std::string, Shown> big = shown();
     for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
         SCOPED_TRACE(name);
-        const gui::platform::Rect& was = design.at(name).bounds;
-        const gui::platform::Rect& is = big.at(name).bounds;
-        EXPECT_EQ(is.left, scaled(was.left, 52, 29));
-        EXPECT_EQ(is.top, scaled(was.top, 52, 29));
-        EXPECT_EQ(is.width, scaled(was.width, 52, 29));
-        EXPECT_EQ(is.height, scaled(was.height, 52, 29));
+        expectScaled(big.at(name).bounds, design.at(name).bounds, 52, 29);
         EXPECT_EQ(big.at(name).font.height, -46);
     }
     const Shown& label = big.at("Label1");
