@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # What a screen reader finds in Dezovo's window, asked through AT-SPI as one asks it:
 #   accessibility_test.py PROGRAM [CLASS]
-# Runs under a private session bus and X display (dbus-run-session, with-display.sh); the program
+# Runs on a private X display and session bus (with-display.sh, dbus-run-session); the program
 # is started here with Qt's accessibility on. WithoutAWindowManager runs on a display without one,
 # with OTHER_WINDOW naming a program whose window takes the focus (other_window.c).
 
@@ -227,7 +227,12 @@ class WithoutAWindowManager(ProgramUnderTest):
                 try:
                     other_window = other.stdout.readline().strip()
                     self.assertEqual(xdotool("getwindowfocus"), other_window)
-                    xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1")
+                    # The click must come after the program has seen its window lose the focus;
+                    # before that, its toolkit still moves the focus to the button itself.
+                    wait_for(lambda: None if self.frame.getState().contains(pyatspi.STATE_ACTIVE) else True)
+                    # No --sync: the server takes the move before the click that follows it, and
+                    # xdotool waits 15 s for a move to the place where the pointer already is.
+                    xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
                     self.wait_for_result(16, FACTORIAL_16)
                 finally:
                     other.terminate()
