@@ -2,7 +2,7 @@
 
 #include "Spin.h"
 #include "StdCtrls.h"
-#include "SameText.h"
+#include "rules/SameText.h"
 
 namespace gui {
 
@@ -15,7 +15,7 @@ const ClassInfo* findComponentClass(std::string_view className)
         &TSpinEdit::StaticClass(),
     };
     for (const ClassInfo* info : classes)
-        if (sameText(info->name, className)) return info;
+        if (rules::sameText(info->name, className)) return info;
     return nullptr;
 }
 

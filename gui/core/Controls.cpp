@@ -50,7 +50,12 @@ void TControl::SetHeight(int height)
 void TControl::SetBounds(const platform::Rect& bounds)
 {
     bounds_ = bounds;
-    if (native_) native_->setBounds(bounds_);
+    if (native_) ShowBounds();
+}
+
+void TControl::ShowBounds()
+{
+    native_->setBounds(bounds_);
 }
 
 std::string TControl::Text() const
@@ -69,7 +74,7 @@ void TControl::SetText(std::string text)
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    if (native_ && ShowsColor()) native_->setColor(color_);
+    if (native_ && ShowsColor()) native_->setColor(toNativeColor(color_));
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -99,7 +104,7 @@ void TControl::RememberDesign()
     designFontHeight_ = font_.Height();
 }
 
-void TControl::ScaleFromDesign(rules::Ratio ratio, platform::Platform& platform)
+void TControl::ScaleFromDesign(platform::Ratio ratio, platform::Platform& platform)
 {
     SetBounds({ratio.apply(designBounds_.left), ratio.apply(designBounds_.top), ratio.apply(designBounds_.width),
                ratio.apply(designBounds_.height)});
@@ -113,21 +118,16 @@ void TControl::CreateHandle(platform::Platform& platform)
 {
     native_ = CreateNative(platform);
     native_->setFont(ShownFont().Attributes());
-    if (ShowsColor()) native_->setColor(color_);
+    if (ShowsColor()) native_->setColor(toNativeColor(color_));
     native_->setText(text_);
     HandleCreated();
     AdjustSize(platform);
-    native_->setBounds(bounds_);
+    ShowBounds();
 }
 
 platform::NativeForm& TControl::ParentNative() const
 {
     return dynamic_cast<TForm&>(*parent_).NativeForm();
-}
-
-void TControl::nativeClick()
-{
-    Application->Guard([this] { Click(); });
 }
 
 GUI_PUBLISHED_CLASS(TWinControl, TControl,
@@ -141,11 +141,6 @@ TWinControl::~TWinControl()
 TForm* TWinControl::ParentForm() const
 {
     return dynamic_cast<TForm*>(Parent());
-}
-
-void TWinControl::SetFocus()
-{
-    if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Other);
 }
 
 void TWinControl::nativeFocusIn(platform::FocusReason reason)

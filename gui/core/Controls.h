@@ -6,7 +6,6 @@
 #include "Classes.h"
 #include "Graphics.h"
 #include "platform/Platform.h"
-#include "rules/Scaling.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +14,7 @@ namespace gui {
 
 class TWinControl;
 
-class TControl : public TComponent, protected platform::ControlEvents {
+class TControl : public TComponent {
 public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
@@ -60,7 +59,7 @@ public:
     void RememberDesign();
     // Places the control as designed, scaled by the ratio, with a font of its own scaled too; a
     // control on the screen that sizes itself to its content measures it again.
-    void ScaleFromDesign(rules::Ratio ratio, platform::Platform& platform);
+    void ScaleFromDesign(platform::Ratio ratio, platform::Platform& platform);
     int DesignFontHeight() const { return designFontHeight_; }
 
     // Makes the native control and shows the control's state in it.
@@ -85,8 +84,8 @@ protected:
     virtual bool ShowsColor() const { return true; }
     // Called once a text set through SetText shows in the native control.
     virtual void TextSet() {}
-
-    void nativeClick() override;
+    // Shows Left, Top, Width and Height in the native control; a form places its frame from them.
+    virtual void ShowBounds();
 
 private:
     platform::Rect bounds_;
@@ -105,7 +104,7 @@ class TForm;
 
 // A control that can take the focus and has a place in the tab order. Its form keeps track of
 // which control has the focus and tells each when it is entered and left.
-class TWinControl : public TControl {
+class TWinControl : public TControl, protected virtual platform::FocusEvents {
 public:
     using TControl::TControl;
     ~TWinControl() override;
@@ -114,7 +113,6 @@ public:
 
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
-    void SetFocus();
     // The form the control is placed on; nothing for a form or a control not placed yet.
     TForm* ParentForm() const;
 
@@ -125,6 +123,7 @@ protected:
     virtual void DoEnter(platform::FocusReason) {}
     virtual void DoExit() {}
     void nativeFocusIn(platform::FocusReason reason) override;
+    bool nativeKey(platform::Key) override { return false; }
     friend class TForm;
 
 private:

@@ -1,7 +1,7 @@
 // The syntax of form descriptions: text to a tree of objects and properties.
 
 #include "FormParser.h"
-#include "SameText.h"
+#include "rules/SameText.h"
 #include "rules/Utf8.h"
 
 #include <limits>
@@ -52,12 +52,12 @@ private:
             if (atEnd()) fail("missing end");
             const SourcePosition at = position();
             const std::string_view word = peekIdentifier();
-            if (sameText(word, "end")) {
+            if (rules::sameText(word, "end")) {
                 advance(word.size());
                 objectName_ = "";
                 return node;
             }
-            if (sameText(word, "object")) {
+            if (rules::sameText(word, "object")) {
                 node.children.push_back(parseObject(depth + 1));
                 objectName_ = node.name;
                 continue;
@@ -206,7 +206,7 @@ private:
         skipBlanks();
         const SourcePosition at = position();
         const std::string_view word = peekIdentifier();
-        if (!sameText(word, keyword)) fail(std::string("expected ") + keyword, at);
+        if (!rules::sameText(word, keyword)) fail(std::string("expected ") + keyword, at);
         advance(word.size());
     }
 

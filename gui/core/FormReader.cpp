@@ -6,7 +6,7 @@
 #include "ClassRegistry.h"
 #include "FormParser.h"
 #include "Forms.h"
-#include "SameText.h"
+#include "rules/SameText.h"
 
 #include <stdexcept>
 
@@ -22,7 +22,7 @@ public:
 
     void read(const ObjectNode& root)
     {
-        if (!sameText(root.className, formClass_.name))
+        if (!rules::sameText(root.className, formClass_.name))
             fail(root.position, root.name, "", "expected an object of class " + formClass_.name);
         form_.SetName(root.name);
         for (const PropertyNode& property : root.properties) assign(form_, formClass_, root.name, property);
@@ -48,7 +48,7 @@ private:
         };
         TComponent* target = nullptr;
         for (TComponent* component : form_.Components())
-            if (sameText(component->Name(), value.text)) target = component;
+            if (rules::sameText(component->Name(), value.text)) target = component;
         if (target == nullptr) failHere("no component named " + value.text);
         try {
             reference.property->assignComponent(*reference.object, *target);
@@ -65,7 +65,7 @@ private:
         if (info == nullptr) fail(node.position, node.name, "", "unknown class " + node.className);
         // Names are told apart without regard to case, as a description's names are looked up.
         for (const TComponent* component : form_.Components())
-            if (sameText(component->Name(), node.name))
+            if (rules::sameText(component->Name(), node.name))
                 fail(node.position, node.name, "", "a component named " + component->Name() + " already exists");
         const FieldInfo* field = formClass_.findField(node.name);
         if (field == nullptr) fail(node.position, node.name, "", formClass_.name + " has no published field " + node.name);

@@ -8,6 +8,7 @@
 #include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
 #include "rules/Placement.h"
+#include "rules/Scaling.h"
 
 #include <algorithm>
 #include <utility>
@@ -38,6 +39,14 @@ TForm::~TForm()
     Application->FormDestroyed(this);
 }
 
+std::vector<TControl*> TForm::Controls() const
+{
+    std::vector<TControl*> controls;
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component)) controls.push_back(control);
+    return controls;
+}
+
 void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& platform)
 {
     std::string resourceName = formClass.name;
@@ -46,13 +55,13 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
     const resources::Resource description = resources::find(resourceName);
     if (description.name.empty()) throw EReadError("no form description for " + formClass.name);
     readForm(*this, formClass, description.data, description.fileName);
+    className_ = formClass.name;
     RememberDesign();
     std::string texts = Caption();
-    for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) {
-            control->RememberDesign();
-            texts += control->Text();
-        }
+    for (TControl* control : Controls()) {
+        control->RememberDesign();
+        texts += control->Text();
+    }
     platform.useCharacters(texts);
     ScaleToScreen(platform, platform.screenPixelsPerInch());
 }
@@ -60,25 +69,56 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
 // Always from the designed values, so that moving between densities leaves no rounding behind.
 void TForm::ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch)
 {
+    screenPixelsPerInch_ = screenPixelsPerInch;
     const int fontHeight = rules::scaledFontHeight(DesignFontHeight(), screenPixelsPerInch, pixelsPerInch_);
     if (Font().Height() != fontHeight) Font().SetHeight(fontHeight);
 
     const int measured = platform.lineHeight(Font().Attributes());
-    clientScale_ = textHeight_ > 0 && measured != textHeight_ ? rules::Ratio{measured, textHeight_} : rules::Ratio{};
-    for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) control->ScaleFromDesign(clientScale_, platform);
+    clientScale_ = textHeight_ > 0 && measured != textHeight_ ? platform::Ratio{measured, textHeight_} : platform::Ratio{};
+    for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_, platform);
 }
 
-void TForm::nativeDensityChanged(int pixelsPerInch)
+void TForm::ShowBounds()
 {
-    platform::Platform& platform = Application->Platform();
-    ScaleToScreen(platform, pixelsPerInch);
-    nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator, pixelsPerInch_);
+    PlaceFrame();
+}
+
+void TForm::PlaceFrame()
+{
+    if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return;
+    const platform::Size designFrame = nativeForm_->frameSize(pixelsPerInch_);
+    const platform::Size frame = nativeForm_->frameSize(screenPixelsPerInch_);
+    const platform::Size outer = rules::scaledOuterSize({Width(), Height()}, designFrame, frame, clientScale_);
+    placedWithFrame_ = frame;
+    ApplyFrame(rules::keptOnScreen({Left(), Top(), outer.width, outer.height},
+                                   Application->Platform().workAreaAt(Left(), Top())));
+}
+
+void TForm::ApplyFrame(const platform::Rect& frame)
+{
+    placedFrame_ = frame;
+    nativeForm_->setBounds(placedFrame_);
+}
+
+// The window system's frame is known once the window shows (a window manager adds it then); the
+// client area keeps its size inside it.
+void TForm::nativeFrameChanged()
+{
+    if (nativeForm_->frameSize(screenPixelsPerInch_) != placedWithFrame_) PlaceFrame();
+}
+
+// The window is laid out again for the new density, and takes the frame that the window system
+// suggests for it, which keeps it where the user moved it.
+void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
+{
+    ScaleToScreen(Application->Platform(), pixelsPerInch);
+    placedWithFrame_ = nativeForm_->frameSize(pixelsPerInch);
+    ApplyFrame(suggestedFrame);
 }
 
 std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)
 {
-    auto native = platform.createForm(*this);
+    auto native = platform.createForm(*this, className_);
     nativeForm_ = native.get();
     return native;
 }
@@ -86,18 +126,15 @@ std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform&
 void TForm::CreateWindowHandle(platform::Platform& platform)
 {
     CreateHandle(platform);
-    nativeForm_->setClientScale(clientScale_.numerator, clientScale_.denominator, pixelsPerInch_);
 
     tabOrder_.clear();
-    for (TComponent* component : Components()) {
-        auto* control = dynamic_cast<TControl*>(component);
-        if (control == nullptr || control->Parent() != this) continue;
+    for (TControl* control : Controls()) {
+        if (control->Parent() != this) continue;
         control->CreateHandle(platform);
         if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(focusable);
     }
-    for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->HandleAllocated())
-            control->FormHandlesCreated();
+    for (TControl* control : Controls())
+        if (control->HandleAllocated()) control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.
     std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [](const TWinControl* a, const TWinControl* b) {
         const auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? INT32_MAX : c->TabOrder(); };
@@ -105,10 +142,10 @@ void TForm::CreateWindowHandle(platform::Platform& platform)
     });
 }
 
-void TForm::Show(platform::ShowMode mode)
+void TForm::Show(platform::WindowState state)
 {
     if (activeControl_ == nullptr && !tabOrder_.empty()) FocusControl(*tabOrder_.front(), platform::FocusReason::Other);
-    nativeForm_->show(mode);
+    nativeForm_->show(state);
 }
 
 void TForm::FocusControl(TWinControl& control, platform::FocusReason reason)
@@ -172,22 +209,13 @@ void TForm::Close()
 void TForm::FontChanged()
 {
     TWinControl::FontChanged();
-    for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control != nullptr && control->ParentFont())
-            control->SetParentFont(true);
+    for (TControl* control : Controls())
+        if (control->ParentFont()) control->SetParentFont(true);
 }
 
 void TForm::nativeClose()
 {
     Close();
-}
-
-// The window opens where it was laid out, moved only as far as it takes for all of it to show.
-platform::Rect TForm::nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea)
-{
-    const rules::Rect placed = rules::keptOnScreen({frame.left, frame.top, frame.width, frame.height},
-                                                   {workArea.left, workArea.top, workArea.width, workArea.height});
-    return {placed.left, placed.top, placed.width, placed.height};
 }
 
 GUI_PUBLISHED_CLASS(TApplication, TComponent)
@@ -201,11 +229,6 @@ TApplication::TApplication() : TComponent(nullptr)
 TApplication::~TApplication()
 {
     Shutdown();
-}
-
-void TApplication::Initialize()
-{
-    if (InitProc) InitProc();
 }
 
 void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
@@ -235,7 +258,7 @@ void TApplication::FormDestroyed(TForm* form)
 void TApplication::Run()
 {
     if (mainForm_ != nullptr) {
-        mainForm_->Show(Platform().startupShowMode());
+        mainForm_->Show(Platform().startupState());
         Platform().run();
     }
     Shutdown();
@@ -255,8 +278,7 @@ void TApplication::Shutdown()
 
 std::string TApplication::Title() const
 {
-    if (!title_.empty() || !platform_) return title_;
-    return rules::applicationTitle(platform_->executableFileName());
+    return platform_ ? rules::applicationTitle(platform_->executableFileName()) : std::string();
 }
 
 void TApplication::Guard(const std::function<void()>& handler)

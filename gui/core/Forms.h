@@ -13,7 +13,7 @@
 
 namespace gui {
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, protected platform::FormEvents {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -28,7 +28,11 @@ public:
     void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
 
     // The ratio by which the controls and the client area were scaled to fit the screen's font.
-    rules::Ratio ClientScale() const { return clientScale_; }
+    platform::Ratio ClientScale() const { return clientScale_; }
+    // The outer frame on the screen, as the form last placed it.
+    platform::Rect PlacedFrame() const { return placedFrame_; }
+    // The controls that the form owns, in the order they were made.
+    std::vector<TControl*> Controls() const;
 
     // Fills the form from the description of formClass found among the program's resources,
     // then fits it to the screen. Throws EReadError where the description is refused.
@@ -37,7 +41,7 @@ public:
     void CreateWindowHandle(platform::Platform& platform);
     platform::NativeForm& NativeForm() const { return *nativeForm_; }
     // Shows the window, the focus on the first control in the tab order.
-    void Show(platform::ShowMode mode);
+    void Show(platform::WindowState state);
     void Close();
 
     // The control that has the focus, or had it last while the window is not active.
@@ -55,14 +59,21 @@ public:
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void FontChanged() override;
+    // Left, Top, Width and Height are the outer frame's as laid out, at the layout's density.
+    void ShowBounds() override;
     void nativeClose() override;
-    void nativeDensityChanged(int pixelsPerInch) override;
+    void nativeFrameChanged() override;
+    void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame) override;
+    platform::Rect nativePlacedFrame() override { return placedFrame_; }
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;
-    platform::Rect nativePlaceFrame(const platform::Rect& frame, const platform::Rect& workArea) override;
 
 private:
     void ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch);
+    // Where the window opens: at Left and Top, its client area scaled with the controls inside the
+    // frame of today's density, moved only as far as it takes for all of it to show.
+    void PlaceFrame();
+    void ApplyFrame(const platform::Rect& frame);
     // Leaves the active control for another; enters that one unless the focus came back to it.
     void MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering);
     void SelectNext(int direction);
@@ -70,7 +81,12 @@ private:
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
     bool oldCreateOrder_ = false;
-    rules::Ratio clientScale_;
+    std::string className_;
+    int screenPixelsPerInch_ = 96;
+    platform::Ratio clientScale_;
+    platform::Rect placedFrame_;
+    // The window system's frame, at today's density, when the form was last placed.
+    platform::Size placedWithFrame_;
     platform::NativeForm* nativeForm_ = nullptr;
     std::vector<TWinControl*> tabOrder_;
     TWinControl* activeControl_ = nullptr;
@@ -83,8 +99,8 @@ public:
 
     static const ClassInfo& StaticClass();
 
-    // Runs the start-up hook, where one is installed.
-    void Initialize();
+    // The program installs no start-up hook, so there is nothing to run before the forms are made.
+    void Initialize() {}
 
     // Makes a form of class T owned by the application: reference points at it from before its
     // description is read, and back at nothing if that fails. The first form made becomes the
@@ -106,8 +122,8 @@ public:
     TForm* MainForm() const { return mainForm_; }
     // Called by a form as it is freed, so that the application holds no dangling main form.
     void FormDestroyed(TForm* form);
+    // Made from the executable's file name.
     std::string Title() const;
-    void SetTitle(std::string title) { title_ = std::move(title); }
 
     // Runs an event handler; an exception escaping it is shown in the error box, and the program
     // goes on.
@@ -119,8 +135,6 @@ public:
     void Beep();
     char32_t DecimalSeparator();
 
-    std::function<void()> InitProc;
-
     // The window system, made on first use unless one was given first (tests give their own).
     platform::Platform& Platform();
     void UsePlatform(std::unique_ptr<platform::Platform> platform);
@@ -131,7 +145,6 @@ private:
 
     std::unique_ptr<platform::Platform> platform_;
     TForm* mainForm_ = nullptr;
-    std::string title_;
 };
 
 // The one application object, made before the program's code runs.

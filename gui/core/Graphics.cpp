@@ -2,7 +2,24 @@
 
 #include "Published.h"
 
+#include <cstdlib>
+#include <limits>
+
 namespace gui {
+
+platform::Color toNativeColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace: return {.system = platform::SystemColor::ButtonFace};
+    case clWindowText: return {.system = platform::SystemColor::WindowText};
+    case clWindow: return {.system = platform::SystemColor::Window};
+    default: break;
+    }
+    if ((color & clSystemColor) != 0) return {.system = platform::SystemColor::ButtonFace};
+    return {.red = static_cast<std::uint8_t>(color & 0xFF),
+            .green = static_cast<std::uint8_t>((color >> 8) & 0xFF),
+            .blue = static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+}
 
 GUI_PUBLISHED_CLASS(TFont, TPersistent,
     .properties = {
@@ -13,48 +30,47 @@ GUI_PUBLISHED_CLASS(TFont, TPersistent,
         published::valueProperty("Style", &TFont::SetStyle, &published::toFontStyle)
     })
 
-void TFont::Assign(const TFont& other)
+platform::FontSpec TFont::Attributes() const
 {
-    spec_ = other.spec_;
-    changed();
-}
-
-unsigned TFont::Style() const
-{
-    return (spec_.bold ? fsBold : 0) | (spec_.italic ? fsItalic : 0) | (spec_.underline ? fsUnderline : 0) |
-           (spec_.strikeOut ? fsStrikeOut : 0);
+    // The most negative height has no positive counterpart; it gives the largest one.
+    const int pixels = height_ == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(height_);
+    return {.face = name_,
+            .pixelHeight = pixels,
+            .lineHeight = height_ > 0,
+            .color = toNativeColor(color_),
+            .bold = (style_ & fsBold) != 0,
+            .italic = (style_ & fsItalic) != 0,
+            .underline = (style_ & fsUnderline) != 0,
+            .strikeOut = (style_ & fsStrikeOut) != 0};
 }
 
 void TFont::SetName(std::string name)
 {
-    spec_.name = std::move(name);
+    name_ = std::move(name);
     changed();
 }
 
 void TFont::SetHeight(int height)
 {
-    spec_.height = height;
+    height_ = height;
     changed();
 }
 
 void TFont::SetColor(TColor color)
 {
-    spec_.color = color;
+    color_ = color;
     changed();
 }
 
 void TFont::SetCharset(int charset)
 {
-    spec_.charset = charset;
+    charset_ = charset;
     changed();
 }
 
 void TFont::SetStyle(unsigned style)
 {
-    spec_.bold = (style & fsBold) != 0;
-    spec_.italic = (style & fsItalic) != 0;
-    spec_.underline = (style & fsUnderline) != 0;
-    spec_.strikeOut = (style & fsStrikeOut) != 0;
+    style_ = style & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
     changed();
 }
 

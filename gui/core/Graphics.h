@@ -1,20 +1,27 @@
 #pragma once
 
-// Colours and fonts as the controls hold them.
+// Colours and fonts as the controls hold them, and as they are shown by the window system.
 
 #include "Classes.h"
 #include "platform/Platform.h"
+#include "rules/FontFaces.h"
 
 #include <functional>
 #include <string>
 
 namespace gui {
 
-using TColor = platform::Color;
-inline constexpr TColor clBtnFace = platform::SystemColor::buttonFace;
-inline constexpr TColor clWindowText = platform::SystemColor::windowText;
-inline constexpr TColor clWindow = platform::SystemColor::window;
+// A colour as 0x00BBGGRR, or one of the system's: clSystemColor plus the system colour's index.
+using TColor = unsigned;
+inline constexpr TColor clSystemColor = 0x80000000u;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+inline constexpr TColor clWindowText = clSystemColor | 8;
+inline constexpr TColor clWindow = clSystemColor | 5;
 inline constexpr TColor clGreen = 0x008000;
+
+// The colour as the window system shows it; a system colour that the library does not know is
+// the form's face.
+platform::Color toNativeColor(TColor color);
 
 inline constexpr unsigned fsBold = 1;
 inline constexpr unsigned fsItalic = 2;
@@ -25,14 +32,15 @@ class TFont : public TPersistent {
 public:
     static const ClassInfo& StaticClass();
 
-    const platform::FontSpec& Attributes() const { return spec_; }
-    void Assign(const TFont& other);
+    // The font as the window system draws it.
+    platform::FontSpec Attributes() const;
 
-    const std::string& Name() const { return spec_.name; }
-    int Height() const { return spec_.height; }
-    TColor Color() const { return spec_.color; }
-    int Charset() const { return spec_.charset; }
-    unsigned Style() const;
+    const std::string& Name() const { return name_; }
+    // Negative: the height of the characters in pixels; positive: of a whole line of text.
+    int Height() const { return height_; }
+    TColor Color() const { return color_; }
+    int Charset() const { return charset_; }
+    unsigned Style() const { return style_; }
 
     void SetName(std::string name);
     void SetHeight(int height);
@@ -45,7 +53,12 @@ public:
 
 private:
     void changed();
-    platform::FontSpec spec_{.name = "MS Sans Serif", .height = -11};
+
+    std::string name_{rules::defaultFontFace};
+    int height_ = -11;
+    TColor color_ = clWindowText;
+    int charset_ = 1;  // the system's default character set
+    unsigned style_ = 0;
 };
 
 }  // namespace gui

@@ -1,7 +1,7 @@
 #include "Published.h"
 
 #include "Graphics.h"
-#include "SameText.h"
+#include "rules/SameText.h"
 
 #include <limits>
 #include <stdexcept>
@@ -34,7 +34,7 @@ template <std::size_t N>
 const NamedValue* findNamed(const NamedValue (&table)[N], std::string_view name)
 {
     for (const NamedValue& entry : table)
-        if (sameText(entry.name, name)) return &entry;
+        if (rules::sameText(entry.name, name)) return &entry;
     return nullptr;
 }
 
@@ -60,8 +60,8 @@ int toInteger(const PropertyValue& value)
 bool toBoolean(const PropertyValue& value)
 {
     if (value.kind == PropertyValue::Kind::Identifier) {
-        if (sameText(value.text, "True")) return true;
-        if (sameText(value.text, "False")) return false;
+        if (rules::sameText(value.text, "True")) return true;
+        if (rules::sameText(value.text, "False")) return false;
     }
     throw std::invalid_argument("expected True or False");
 }

@@ -48,7 +48,7 @@ void TSpinEdit::Step(int direction)
 
 std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform)
 {
-    return CreateEdit(platform, true);
+    return platform.createNumberField(ParentNative(), *this);
 }
 
 bool TSpinEdit::AcceptsCharacter(char32_t character) const

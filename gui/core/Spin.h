@@ -11,7 +11,7 @@ namespace gui {
 
 // Its text is free text: typing is filtered, but nothing is checked until the value is read,
 // stepped, or the focus leaves the field, when a number outside the range is put back into it.
-class TSpinEdit : public TCustomEdit {
+class TSpinEdit : public TCustomEdit, protected platform::NumberFieldEvents {
 public:
     explicit TSpinEdit(TComponent* owner);
     static const ClassInfo& StaticClass();

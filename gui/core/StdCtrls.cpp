@@ -67,6 +67,11 @@ void TButton::Click()
     TWinControl::Click();
 }
 
+void TButton::nativeClick()
+{
+    Application->Guard([this] { Click(); });
+}
+
 bool TButton::nativeKey(platform::Key key)
 {
     // The native button takes the space bar itself; Enter presses it too, as it has the focus.
@@ -105,11 +110,6 @@ void TCustomEdit::TextSet()
     if (AnnouncesNewText() && (form == nullptr || form->ActiveControl() != this)) Editor().announce(Text());
 }
 
-std::unique_ptr<platform::NativeControl> TCustomEdit::CreateEdit(platform::Platform& platform, bool arrows)
-{
-    return platform.createEdit(ParentNative(), *this, arrows);
-}
-
 void TCustomEdit::DoEnter(platform::FocusReason reason)
 {
     if (autoSelect_ && reason != platform::FocusReason::Mouse && HandleAllocated()) Editor().selectAll();
@@ -122,7 +122,7 @@ GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
 
 std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
 {
-    return CreateEdit(platform, false);
+    return platform.createEdit(ParentNative(), *this);
 }
 
 }  // namespace gui

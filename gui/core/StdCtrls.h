@@ -29,7 +29,7 @@ private:
 };
 
 // Pressed with the mouse, or with Enter or the space bar while it has the focus.
-class TButton : public TWinControl {
+class TButton : public TWinControl, protected platform::ButtonEvents {
 public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
@@ -42,11 +42,12 @@ protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     bool ShowsColor() const override { return false; }
     bool nativeKey(platform::Key key) override;
+    void nativeClick() override;
 };
 
 // A one-line text field. With AutoSelect it selects its whole text when it takes the focus
 // other than by a mouse press, so that typing replaces it.
-class TCustomEdit : public TWinControl {
+class TCustomEdit : public TWinControl, protected virtual platform::EditEvents {
 public:
     using TWinControl::TWinControl;
     static const ClassInfo& StaticClass();
@@ -57,7 +58,6 @@ public:
 protected:
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
-    std::unique_ptr<platform::NativeControl> CreateEdit(platform::Platform& platform, bool arrows);
     platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
     // Whether a new text in the field is told to assistive tools when the field lacks the focus.
     virtual bool AnnouncesNewText() const { return true; }

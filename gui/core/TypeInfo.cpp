@@ -1,6 +1,6 @@
 #include "TypeInfo.h"
 
-#include "SameText.h"
+#include "rules/SameText.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ const Info* findIn(const ClassInfo* info, std::vector<Info> ClassInfo::*list, st
     for (; info != nullptr; info = info->parent) {
         const auto& entries = info->*list;
         const auto found = std::find_if(entries.begin(), entries.end(),
-                                        [&](const Info& entry) { return sameText(entry.name, name); });
+                                        [&](const Info& entry) { return rules::sameText(entry.name, name); });
         if (found != entries.end()) return &*found;
     }
     return nullptr;

@@ -1,11 +1,15 @@
 #pragma once
 
 // What the class library needs of a window system. The library's controls own all state and make
-// every decision (focus, selection, clamping, colours); a backend owns the native windows and only
-// translates: it carries the library's requests to the native controls and reports native events
-// back, as they happened, through ControlEvents.
-// Each backend (Qt, Win32) implements these two classes and createPlatform().
+// every decision (focus, selection, clamping, colours, where a window goes and how large it is); a
+// backend owns the native windows and only translates: it carries the library's requests to the
+// native controls and reports native events back, as they happened, through the events interface
+// of the control's kind.
+// Each backend (Qt, Win32) implements these classes and createPlatform().
 
+#include "rules/Geometry.h"
+
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -13,23 +17,25 @@
 
 namespace gui::platform {
 
-struct Rect { int left = 0, top = 0, width = 0, height = 0; };
-struct Size { int width = 0, height = 0; };
+using rules::Ratio;
+using rules::Rect;
+using rules::Size;
 
-// Colours as 0x00BBGGRR, or a system colour: SystemColor::flag plus its index.
-using Color = unsigned;
-namespace SystemColor {
-inline constexpr Color flag = 0x80000000u;
-inline constexpr Color buttonFace = flag | 15;
-inline constexpr Color windowText = flag | 8;
-inline constexpr Color window = flag | 5;
-}  // namespace SystemColor
+// A colour that the system keeps, by what it colours, or a colour of the program's own.
+enum class SystemColor { None, ButtonFace, WindowText, Window };
+struct Color {
+    SystemColor system = SystemColor::None;
+    std::uint8_t red = 0, green = 0, blue = 0;
+    friend bool operator==(const Color&, const Color&) = default;
+};
 
 struct FontSpec {
-    std::string name;
-    int height = 0;  // negative: the character height in pixels; positive: the cell height
-    Color color = SystemColor::windowText;
-    int charset = 1;
+    std::string face;
+    // In pixels: the height of the characters, or of a whole line of text where lineHeight is set.
+    // Zero leaves the window system's own size.
+    int pixelHeight = 0;
+    bool lineHeight = false;
+    Color color;
     bool bold = false, italic = false, underline = false, strikeOut = false;
 };
 
@@ -37,41 +43,77 @@ struct FontSpec {
 // window was activated again or a menu or popup closed; or otherwise.
 enum class FocusReason { Mouse, Restored, Other };
 enum class Key { Up, Down, Enter, Tab, BackTab };
-enum class ShowMode { Normal, Maximized, Minimized };
+enum class WindowState { Normal, Maximized, Minimized };
 struct ValueRange { int minimum = 0, maximum = 0, increment = 0; };
 
 // Native events, as they happened, reported to the library's control that owns the native
-// control; the library decides what follows from them.
-class ControlEvents {
+// control; the library decides what follows from them. Each kind of native control reports the
+// events of its kind. The kinds share their common parts as virtual bases, so that a library
+// control of several kinds (a number field is an edit) answers each event once.
+
+// A control that takes the focus.
+class FocusEvents {
 public:
-    // A button was pressed, by whatever path: the mouse, a key, an assistive tool, a program.
-    virtual void nativeClick() {}
-    // A typed character, before the native control takes it; false drops it.
-    virtual bool nativeCharacter(char32_t) { return true; }
-    // A typed character that the library let through and the native control did not take.
-    virtual void nativeCharacterRefused(char32_t) {}
-    // A key press before the native control sees it; true when the library handled it. Tab goes to the form.
-    virtual bool nativeKey(Key) { return false; }
     // The control took the keyboard focus; a form took it itself, for one of its controls.
-    virtual void nativeFocusIn(FocusReason) {}
-    // An arrow of a number field was pressed (+1 up, -1 down), again at each repeat while held.
-    virtual void nativeStep(int) {}
-    // The user asked to close a form.
-    virtual void nativeClose() {}
-    // The density of the screen under a form changed (it moved to another monitor, or the user
-    // chose another scale): the library lays the form out again for the new density.
-    virtual void nativeDensityChanged(int /*pixelsPerInch*/) {}
-    // A number field's value as the library reads it, its range and step, and a value that an
-    // assistive tool sets, passed on as the tool gave it; the library clamps it into the range.
-    virtual int nativeValue() { return 0; }
-    virtual ValueRange nativeRange() { return {}; }
-    virtual void nativeSetValue(double) {}
-    // Where a form's outer frame goes: asked with the frame where the form was laid out, at its
-    // size on the screen, and the work area of the screen there (the screen less its panels).
-    virtual Rect nativePlaceFrame(const Rect& frame, const Rect& /*workArea*/) { return frame; }
+    virtual void nativeFocusIn(FocusReason reason) = 0;
+    // A key press before the native control sees it; true when the library handled it. A form
+    // hears Tab and Shift+Tab, whichever of its controls has the focus.
+    virtual bool nativeKey(Key key) = 0;
 
 protected:
-    ~ControlEvents() = default;
+    ~FocusEvents() = default;
+};
+
+class FormEvents : public virtual FocusEvents {
+public:
+    // The user asked to close the form.
+    virtual void nativeClose() = 0;
+    // The frame that the window system draws around the form may have changed (a window
+    // manager's frame becomes known as the form shows, or the system's metrics change).
+    virtual void nativeFrameChanged() = 0;
+    // The density of the screen under the form changed (it moved to another monitor, or the user
+    // chose another scale), and the window system suggests an outer frame for the new density.
+    virtual void nativeDensityChanged(int pixelsPerInch, const Rect& suggestedFrame) = 0;
+    // The outer frame that the library last gave the form, which the window system must let it have.
+    virtual Rect nativePlacedFrame() = 0;
+
+protected:
+    ~FormEvents() = default;
+};
+
+class ButtonEvents : public virtual FocusEvents {
+public:
+    // Pressed, by whatever path: the mouse, a key, an assistive tool, a program.
+    virtual void nativeClick() = 0;
+
+protected:
+    ~ButtonEvents() = default;
+};
+
+class EditEvents : public virtual FocusEvents {
+public:
+    // A typed character, before the native control takes it; false drops it.
+    virtual bool nativeCharacter(char32_t character) = 0;
+    // A typed character that the library let through and the native control did not take.
+    virtual void nativeCharacterRefused(char32_t character) = 0;
+
+protected:
+    ~EditEvents() = default;
+};
+
+// A text field with a pair of arrows.
+class NumberFieldEvents : public virtual EditEvents {
+public:
+    // An arrow was pressed (+1 up, -1 down), again at each repeat while held.
+    virtual void nativeStep(int direction) = 0;
+    // The value as the library reads it, its range and step, and a value that an assistive tool
+    // sets, passed on as the tool gave it; the library clamps it into the range.
+    virtual int nativeValue() = 0;
+    virtual ValueRange nativeRange() = 0;
+    virtual void nativeSetValue(double value) = 0;
+
+protected:
+    ~NumberFieldEvents() = default;
 };
 
 // Text fields take text of any length, typed, pasted or set.
@@ -104,23 +146,27 @@ public:
 
 class NativeForm : public NativeControl {
 public:
-    // Scales the client area by numerator/denominator within the outer size that setBounds set,
-    // once the window system's frame is known: the client area laid out is that outer size less
-    // the frame that the window system draws at the layout's density, designPixelsPerInch.
-    virtual void setClientScale(int numerator, int denominator, int designPixelsPerInch) = 0;
+    // The width and height that the window system's frame adds around the client area, at the
+    // given density.
+    virtual Size frameSize(int pixelsPerInch) const = 0;
+    virtual WindowState state() const = 0;
     // Normal and Maximized activate the window; Minimized does not.
-    virtual void show(ShowMode mode) = 0;
+    virtual void show(WindowState state) = 0;
 };
 
 class Platform {
 public:
     virtual ~Platform() = default;
-    virtual std::unique_ptr<NativeForm> createForm(ControlEvents& events) = 0;
+    // A form's native window; windowClass names the kind of window to the window system, where it
+    // has such names.
+    virtual std::unique_ptr<NativeForm> createForm(FormEvents& events, std::string_view windowClass) = 0;
     virtual std::unique_ptr<NativeControl> createLabel(NativeForm& parent) = 0;
-    virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ControlEvents& events) = 0;
-    // A number field is a text field with a pair of arrows.
-    virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, ControlEvents& events, bool arrows) = 0;
+    virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ButtonEvents& events) = 0;
+    virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, EditEvents& events) = 0;
+    virtual std::unique_ptr<NativeEdit> createNumberField(NativeForm& parent, NumberFieldEvents& events) = 0;
     virtual int screenPixelsPerInch() const = 0;
+    // The work area of the screen at a point (the screen less its panels), or of the nearest one.
+    virtual Rect workAreaAt(int left, int top) const = 0;
     // The texts that the program's windows show, before any is measured or drawn: a window system
     // whose fonts may lack a character chooses faces that draw every one of them.
     virtual void useCharacters(std::string_view /*utf8*/) {}
@@ -130,7 +176,7 @@ public:
     virtual char32_t decimalSeparator() const = 0;
     // The executable's file name, without its folder.
     virtual std::string executableFileName() const = 0;
-    virtual ShowMode startupShowMode() const = 0;
+    virtual WindowState startupState() const = 0;
     // The program's icon for its windows and its taskbar button: its resource of that name.
     virtual void setIcon(std::string_view resourceName) = 0;
     // The desktop entry that the program is installed with, by its id, and the window class that

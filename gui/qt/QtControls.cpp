@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QWindow>
 
 #include <limits>
@@ -17,42 +16,31 @@ namespace gui::qt {
 
 // ---- Widgets -----------------------------------------------------------------------------
 
-FormWidget::FormWidget(platform::ControlEvents& events) : events_(&events)
+FormWidget::FormWidget(platform::FormEvents& events) : events_(&events)
 {
     setAutoFillBackground(true);
 }
 
-void FormWidget::setDesignBounds(const platform::Rect& bounds)
+void FormWidget::setFrame(const platform::Rect& frame)
 {
-    design_ = bounds;
-    placeFrame();
+    const platform::Size around = frameSize();
+    resize(frame.width - around.width, frame.height - around.height);
+    move(frame.left, frame.top);
 }
 
-void FormWidget::setClientScale(rules::Ratio scale)
+// Qt's sizes are independent of the density, and so is the frame it reports; it knows the window
+// manager's frame once the window shows.
+platform::Size FormWidget::frameSize() const
 {
-    scale_ = scale;
-    placeFrame();
-}
-
-// Left, Top, Width and Height are the outer frame's, while Qt sizes the client area; so the
-// client is sized again whenever the window manager's frame becomes known or changes.
-void FormWidget::placeFrame()
-{
-    if (isMaximized() || isMinimized() || isFullScreen()) return;
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    placedWithFrame_ = frame;
-    const rules::Size frameSize{frame.left() + frame.right(), frame.top() + frame.bottom()};
-    // Qt's sizes are independent of the density, and so is the frame it reports.
-    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, frameSize, frameSize, scale_);
-    resize(outer.width - frameSize.width, outer.height - frameSize.height);
-    platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
-    if (events_ != nullptr) {
-        const QScreen* screen = QGuiApplication::screenAt({design_.left, design_.top});
-        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-        const QRect area = screen->availableGeometry();
-        placed = events_->nativePlaceFrame(placed, {area.x(), area.y(), area.width(), area.height()});
-    }
-    move(placed.left, placed.top);
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
+platform::WindowState FormWidget::state() const
+{
+    if (isMinimized()) return platform::WindowState::Minimized;
+    if (isMaximized() || isFullScreen()) return platform::WindowState::Maximized;
+    return platform::WindowState::Normal;
 }
 
 // Tab and Shift+Tab, which Qt hands the window whichever of its widgets has the focus.
@@ -73,9 +61,8 @@ bool FormWidget::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && windowHandle() != nullptr &&
-        windowHandle()->frameMargins() != placedWithFrame_)
-        placeFrame();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && events_ != nullptr)
+        events_->nativeFrameChanged();
     return handled;
 }
 
@@ -86,7 +73,7 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent, platform::ControlEvents& events) : QPushButton(parent), events_(&events)
+ButtonWidget::ButtonWidget(QWidget* parent, platform::ButtonEvents& events) : QPushButton(parent), events_(&events)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
@@ -96,7 +83,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, platform::ControlEvents& events) : Q
 
 namespace {
 
-void reportFocusIn(platform::ControlEvents* events, const QFocusEvent& event)
+void reportFocusIn(platform::FocusEvents* events, const QFocusEvent& event)
 {
     if (events != nullptr) events->nativeFocusIn(toFocusReason(event.reason()));
 }
@@ -144,15 +131,16 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
     reportFocusIn(events_, *event);
 }
 
-LineEditWidget::LineEditWidget(QWidget* parent, platform::ControlEvents& events, bool withArrows)
-    : QLineEdit(parent), events_(&events)
+LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events,
+                               platform::NumberFieldEvents* numberField)
+    : QLineEdit(parent), events_(&events), numberField_(numberField)
 {
-    if (withArrows) {
+    if (numberField != nullptr) {
         up_ = makeArrow(Qt::UpArrow, +1);
         down_ = makeArrow(Qt::DownArrow, -1);
         // A spin button's value follows its text, however the text changed.
         connect(this, &QLineEdit::textChanged, this, [this] {
-            if (!QAccessible::isActive() || events_ == nullptr) return;
+            if (!QAccessible::isActive() || numberField_ == nullptr) return;
             QAccessibleValueChangeEvent event(this, value());
             QAccessible::updateAccessibility(&event);
         });
@@ -171,7 +159,7 @@ QToolButton* LineEditWidget::makeArrow(Qt::ArrowType type, int direction)
     // Pressed again at each repeat while the arrow is held.
     arrow->setAutoRepeat(true);
     connect(arrow, &QToolButton::pressed, this, [this, direction] {
-        if (events_ != nullptr) events_->nativeStep(direction);
+        if (numberField_ != nullptr) numberField_->nativeStep(direction);
     });
     return arrow;
 }
@@ -304,23 +292,18 @@ private:
 
 class QtForm : public QtControl<platform::NativeForm, FormWidget> {
 public:
-    explicit QtForm(platform::ControlEvents& events)
-        : QtControl(new FormWidget(events), QPalette::Window)
-    {
-    }
+    explicit QtForm(platform::FormEvents& events) : QtControl(new FormWidget(events), QPalette::Window) {}
 
-    void setBounds(const platform::Rect& bounds) override { widget()->setDesignBounds(bounds); }
-    void setClientScale(int numerator, int denominator, int /*designPixelsPerInch*/) override
-    {
-        widget()->setClientScale({numerator, denominator});
-    }
+    void setBounds(const platform::Rect& frame) override { widget()->setFrame(frame); }
+    platform::Size frameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
+    platform::WindowState state() const override { return widget()->state(); }
     // Activated as it is shown, also where no window manager would activate it.
-    void show(platform::ShowMode mode) override
+    void show(platform::WindowState state) override
     {
-        switch (mode) {
-        case platform::ShowMode::Normal: widget()->show(); break;
-        case platform::ShowMode::Maximized: widget()->showMaximized(); break;
-        case platform::ShowMode::Minimized: widget()->showMinimized(); return;
+        switch (state) {
+        case platform::WindowState::Normal: widget()->show(); break;
+        case platform::WindowState::Maximized: widget()->showMaximized(); break;
+        case platform::WindowState::Minimized: widget()->showMinimized(); return;
         }
         widget()->activateWindow();
     }
@@ -351,7 +334,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<platform::NativeForm> makeForm(platform::ControlEvents& events)
+std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events)
 {
     return std::make_unique<QtForm>(events);
 }
@@ -362,16 +345,16 @@ std::unique_ptr<platform::NativeControl> makeLabel(platform::NativeForm& parent)
         new LabelWidget(dynamic_cast<QtForm&>(parent).widget()), QPalette::Window);
 }
 
-std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ControlEvents& events)
+std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ButtonEvents& events)
 {
     return std::make_unique<QtControl<platform::NativeControl, ButtonWidget>>(
         new ButtonWidget(dynamic_cast<QtForm&>(parent).widget(), events), QPalette::Button);
 }
 
-std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::ControlEvents& events,
-                                               bool withArrows)
+std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::EditEvents& events,
+                                               platform::NumberFieldEvents* numberField)
 {
-    return std::make_unique<QtEdit>(new LineEditWidget(dynamic_cast<QtForm&>(parent).widget(), events, withArrows),
+    return std::make_unique<QtEdit>(new LineEditWidget(dynamic_cast<QtForm&>(parent).widget(), events, numberField),
                                     QPalette::Base);
 }
 

@@ -5,7 +5,6 @@
 // text, QPushButton takes the mouse and the space bar. Each native control owns its widget.
 
 #include "platform/Platform.h"
-#include "rules/Scaling.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +18,13 @@ namespace gui::qt {
 
 class FormWidget : public QWidget {
 public:
-    explicit FormWidget(platform::ControlEvents& events);
+    explicit FormWidget(platform::FormEvents& events);
     void detach() { events_ = nullptr; }
 
-    void setDesignBounds(const platform::Rect& bounds);
-    void setClientScale(rules::Ratio scale);
+    // Left, Top, Width and Height are the outer frame's, while Qt sizes the client area.
+    void setFrame(const platform::Rect& frame);
+    platform::Size frameSize() const;
+    platform::WindowState state() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,12 +32,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void placeFrame();
-
-    platform::ControlEvents* events_;
-    platform::Rect design_;
-    rules::Ratio scale_;
-    QMargins placedWithFrame_{-1, -1, -1, -1};
+    platform::FormEvents* events_;
 };
 
 class LabelWidget : public QLabel {
@@ -46,7 +42,7 @@ public:
 
 class ButtonWidget : public QPushButton {
 public:
-    ButtonWidget(QWidget* parent, platform::ControlEvents& events);
+    ButtonWidget(QWidget* parent, platform::ButtonEvents& events);
     void detach() { events_ = nullptr; }
 
 protected:
@@ -54,23 +50,30 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    platform::ControlEvents* events_;
+    platform::ButtonEvents* events_;
 };
 
-// A text field; the number field is one with a pair of arrows inside its right edge.
+// A text field; the number field (given its events) is one with a pair of arrows inside its right edge.
 class LineEditWidget : public QLineEdit {
 public:
-    LineEditWidget(QWidget* parent, platform::ControlEvents& events, bool withArrows);
-    void detach() { events_ = nullptr; }
+    LineEditWidget(QWidget* parent, platform::EditEvents& events, platform::NumberFieldEvents* numberField);
+    void detach()
+    {
+        events_ = nullptr;
+        numberField_ = nullptr;
+    }
 
     // For assistive tools, which see the number field as a spin button.
     bool hasArrows() const { return up_ != nullptr; }
-    int value() const { return events_ != nullptr ? events_->nativeValue() : 0; }
+    int value() const { return numberField_ != nullptr ? numberField_->nativeValue() : 0; }
     void setValue(double value)
     {
-        if (events_ != nullptr) events_->nativeSetValue(value);
+        if (numberField_ != nullptr) numberField_->nativeSetValue(value);
     }
-    platform::ValueRange range() const { return events_ != nullptr ? events_->nativeRange() : platform::ValueRange(); }
+    platform::ValueRange range() const
+    {
+        return numberField_ != nullptr ? numberField_->nativeRange() : platform::ValueRange();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -82,7 +85,8 @@ private:
     QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void placeArrows();
 
-    platform::ControlEvents* events_;
+    platform::EditEvents* events_;
+    platform::NumberFieldEvents* numberField_;
     QToolButton* up_ = nullptr;
     QToolButton* down_ = nullptr;
 };
@@ -90,10 +94,11 @@ private:
 // Lets assistive tools see each form as a window and each number field as a spin button.
 void installAccessibility();
 
-std::unique_ptr<platform::NativeForm> makeForm(platform::ControlEvents& events);
+std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events);
 std::unique_ptr<platform::NativeControl> makeLabel(platform::NativeForm& parent);
-std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ControlEvents& events);
-std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::ControlEvents& events,
-                                               bool withArrows);
+std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ButtonEvents& events);
+// A number field, where numberField is given.
+std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::EditEvents& events,
+                                               platform::NumberFieldEvents* numberField);
 
 }  // namespace gui::qt

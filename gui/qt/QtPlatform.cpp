@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cuchar>
+#include <errno.h>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,13 +24,6 @@
 
 namespace gui::qt {
 namespace {
-
-// The layout's font family is a Windows one. It is shown in Liberation Sans, whose advance
-// widths match it at the sizes used here; the measured line height then scales the layout.
-// The stand-in is named in every font asked of Qt, rather than left to Qt's substitution, so
-// that Qt looks up the fallbacks of one family instead of two.
-constexpr const char* layoutFamily = "MS Sans Serif";
-constexpr const char* standInFamily = "Liberation Sans";
 
 // How many event loops (the application's, a box's) are running now.
 int runningLoops = 0;
@@ -150,11 +143,11 @@ public:
         static const bool registered = std::atexit(endAtOnceIfLeavingALoop) == 0;
         (void)registered;
         QApplication::setQuitOnLastWindowClosed(false);
-        if (!QFontDatabase::hasFamily(layoutFamily)) setFamilyStandIn(layoutFamily, standInFamily);
         installAccessibility();
     }
 
-    std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
+    // X11 and Wayland name the application's windows, not each kind of window.
+    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view) override
     {
         return makeForm(events);
     }
@@ -163,18 +156,29 @@ public:
         return makeLabel(parent);
     }
     std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent,
-                                                          platform::ControlEvents& events) override
+                                                          platform::ButtonEvents& events) override
     {
         return makeButton(parent, events);
     }
-    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::ControlEvents& events,
-                                                     bool arrows) override
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::EditEvents& events) override
     {
-        return makeEdit(parent, events, arrows);
+        return makeEdit(parent, events, nullptr);
+    }
+    std::unique_ptr<platform::NativeEdit> createNumberField(platform::NativeForm& parent,
+                                                            platform::NumberFieldEvents& events) override
+    {
+        return makeEdit(parent, events, &events);
     }
     int screenPixelsPerInch() const override
     {
         return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+    }
+    platform::Rect workAreaAt(int left, int top) const override
+    {
+        const QScreen* screen = QGuiApplication::screenAt({left, top});
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        return {area.x(), area.y(), area.width(), area.height()};
     }
     int lineHeight(const platform::FontSpec& font) const override { return QFontMetrics(toQFont(font)).height(); }
     platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
@@ -203,7 +207,7 @@ public:
         return toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
     }
     // Nothing hands a program on Linux a start-up show command.
-    platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
+    platform::WindowState startupState() const override { return platform::WindowState::Normal; }
     // The picture is an XPM among the program's linked-in resources.
     void setIcon(std::string_view resourceName) override
     {
@@ -241,10 +245,10 @@ public:
     void quit() override { QApplication::quit(); }
 
 private:
-    // Qt wants a command line; the program's own is not passed on, so Qt reads none of it.
+    // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
+    // first word, the command's name, is what Qt names the application after.
     static inline int argc_ = 1;
-    static inline char programName_[] = "dezovo";
-    static inline char* argv_[] = {programName_, nullptr};
+    static inline char* argv_[] = {program_invocation_short_name, nullptr};
     StartUpMessages startUpMessages_;
     GuardedApplication application_;
 };

@@ -1,8 +1,13 @@
 #include "QtTranslate.h"
 
+#include "rules/FontFaces.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
+
+#include <map>
 
 namespace gui::qt {
 
@@ -18,58 +23,55 @@ std::string toUtf8(const QString& text)
 
 namespace {
 
-struct FamilyStandIn {
-    std::string layoutFamily;
-    QString standIn;
-};
-FamilyStandIn familyStandIn;
-
-QString familyOf(const std::string& name)
+// Chosen once for each face asked for: Qt lists the installed fonts to answer.
+QString familyOf(const std::string& face)
 {
-    return !familyStandIn.standIn.isEmpty() && name == familyStandIn.layoutFamily ? familyStandIn.standIn
-                                                                                   : toQString(name);
+    static std::map<std::string, QString> chosen;
+    auto found = chosen.find(face);
+    if (found == chosen.end()) {
+        QString family = toQString(face);
+        for (std::string_view candidate : rules::facesToTry(face))
+            if (QFontDatabase::hasFamily(toQString(candidate))) {
+                family = toQString(candidate);
+                break;
+            }
+        found = chosen.emplace(face, family).first;
+    }
+    return found->second;
 }
 
 }  // namespace
 
-void setFamilyStandIn(std::string_view layoutFamily, std::string_view standIn)
-{
-    familyStandIn = {std::string(layoutFamily), toQString(standIn)};
-}
-
 QFont toQFont(const platform::FontSpec& wanted)
 {
-    QFont font(familyOf(wanted.name));
+    QFont font(familyOf(wanted.face));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setUnderline(wanted.underline);
     font.setStrikeOut(wanted.strikeOut);
-    if (wanted.height < 0) {
-        font.setPixelSize(-wanted.height);
-    } else if (wanted.height > 0) {
-        // A positive height is the whole cell, the line of text; find the character size that
-        // gives it, from one measurement, since the two grow in proportion.
+    if (wanted.pixelHeight > 0 && !wanted.lineHeight) {
+        font.setPixelSize(wanted.pixelHeight);
+    } else if (wanted.pixelHeight > 0) {
+        // Find the character size that gives the line of text asked for, from one measurement,
+        // since the two grow in proportion.
         constexpr int probe = 100;
         font.setPixelSize(probe);
-        const int cell = QFontMetrics(font).height();
-        font.setPixelSize(std::max(1, wanted.height * probe / std::max(1, cell)));
+        const int line = QFontMetrics(font).height();
+        font.setPixelSize(std::max(1, rules::mulDiv(wanted.pixelHeight, probe, std::max(1, line))));
     }
     return font;
 }
 
 QColor toQColor(platform::Color color)
 {
-    if ((color & platform::SystemColor::flag) != 0) {
-        const QPalette palette = QApplication::palette();
-        switch (color) {
-        case platform::SystemColor::buttonFace: return palette.color(QPalette::Button);
-        case platform::SystemColor::windowText: return palette.color(QPalette::WindowText);
-        case platform::SystemColor::window: return palette.color(QPalette::Base);
-        default: return palette.color(QPalette::Window);
-        }
+    const QPalette palette = QApplication::palette();
+    switch (color.system) {
+    case platform::SystemColor::ButtonFace: return palette.color(QPalette::Button);
+    case platform::SystemColor::WindowText: return palette.color(QPalette::WindowText);
+    case platform::SystemColor::Window: return palette.color(QPalette::Base);
+    case platform::SystemColor::None: break;
     }
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
+    return QColor(color.red, color.green, color.blue);
 }
 
 platform::FocusReason toFocusReason(Qt::FocusReason reason)

@@ -2,15 +2,9 @@
 
 // Where a window goes on the screen.
 
-namespace gui::rules {
+#include "Geometry.h"
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-};
+namespace gui::rules {
 
 // A window's outer frame, moved so that all of it lies within the screen's work area, the screen
 // less its panels: a frame that fits stays where it is; one that overhangs an edge moves back

@@ -44,4 +44,14 @@ TEST_F(Application, TheIconIsAskedByTheNameOfTheProgramsResource)
     EXPECT_EQ(platform_->iconsAsked, (std::vector<std::string>{"MAINICON"}));
 }
 
+// The desktop entry linked into the program names it to the desktop: its id from the entry's file
+// name, and the window class from the entry's StartupWMClass. The form's window is of a kind named
+// after the form's class.
+TEST_F(Application, TheProgramIsNamedToTheDesktopByItsEntryAndItsFormsClass)
+{
+    open();
+    EXPECT_EQ(platform_->desktopEntry, (std::vector<std::string>{"io.github.dezovo.dezovo", "dezovo"}));
+    EXPECT_EQ(form().windowClass, "TForm1");
+}
+
 }  // namespace

@@ -6,11 +6,11 @@
 #include "core/Forms.h"
 #include "platform/Platform.h"
 
-#include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,18 +18,58 @@ namespace fake {
 
 namespace platform = gui::platform;
 
+// The events that a native control reports, of whichever kind it is; reporting an event that its
+// kind does not have fails the test, as no backend could report it.
+class Events {
+public:
+    Events(platform::FocusEvents* focus, platform::FormEvents* form, platform::ButtonEvents* button,
+           platform::EditEvents* edit, platform::NumberFieldEvents* numberField)
+        : focus_(focus), form_(form), button_(button), edit_(edit), numberField_(numberField)
+    {
+    }
+    void nativeFocusIn(platform::FocusReason reason) { of(focus_).nativeFocusIn(reason); }
+    bool nativeKey(platform::Key key) { return of(focus_).nativeKey(key); }
+    void nativeClose() { of(form_).nativeClose(); }
+    void nativeFrameChanged() { of(form_).nativeFrameChanged(); }
+    void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
+    {
+        of(form_).nativeDensityChanged(pixelsPerInch, suggestedFrame);
+    }
+    platform::Rect nativePlacedFrame() { return of(form_).nativePlacedFrame(); }
+    void nativeClick() { of(button_).nativeClick(); }
+    bool nativeCharacter(char32_t character) { return of(edit_).nativeCharacter(character); }
+    void nativeCharacterRefused(char32_t character) { of(edit_).nativeCharacterRefused(character); }
+    void nativeStep(int direction) { of(numberField_).nativeStep(direction); }
+    int nativeValue() { return of(numberField_).nativeValue(); }
+    platform::ValueRange nativeRange() { return of(numberField_).nativeRange(); }
+    void nativeSetValue(double value) { of(numberField_).nativeSetValue(value); }
+
+private:
+    template <class Kind>
+    static Kind& of(Kind* events)
+    {
+        if (events == nullptr) throw std::logic_error("an event that this kind of native control does not report");
+        return *events;
+    }
+
+    platform::FocusEvents* focus_;
+    platform::FormEvents* form_;
+    platform::ButtonEvents* button_;
+    platform::EditEvents* edit_;
+    platform::NumberFieldEvents* numberField_;
+};
+
 // What one native control was asked, and the events it reports.
 struct Native {
     std::string name;  // the library control's, once the form is built
-    platform::ControlEvents* events = nullptr;
+    std::optional<Events> events;  // none for a label
+    std::string windowClass;  // a form's
     platform::Rect bounds;
     std::string text;  // what the user sees, and edits
     std::optional<platform::FontSpec> font;
     std::optional<platform::Color> color;
     std::optional<bool> readOnly;
-    std::optional<platform::ShowMode> shown;
-    // A form's client scale, numerator and denominator, and the layout's density it was given with.
-    std::optional<std::array<int, 3>> clientScale;
+    std::optional<platform::WindowState> shown;
     int selectAllCount = 0;
     int setTextCount = 0;
 };
@@ -64,11 +104,10 @@ protected:
 class FakeForm : public FakeNative<platform::NativeForm> {
 public:
     using FakeNative::FakeNative;
-    void setClientScale(int numerator, int denominator, int designPixelsPerInch) override
-    {
-        record_.clientScale = {numerator, denominator, designPixelsPerInch};
-    }
-    void show(platform::ShowMode mode) override { record_.shown = mode; }
+    void setBounds(const platform::Rect& bounds) override;
+    platform::Size frameSize(int pixelsPerInch) const override;
+    platform::WindowState state() const override;
+    void show(platform::WindowState state) override { record_.shown = state; }
 };
 
 class FakeEdit : public FakeNative<platform::NativeEdit> {
@@ -87,6 +126,12 @@ public:
     int pixelsPerInch = 96;
     int lineGap = 6;  // 23 + 6 = 29, the layout's own line: nothing is scaled
     std::string executable = "DEZOVO.EXE";
+    // The frame that the window system draws around a form at 96 pixels per inch, in proportion
+    // at other densities, wider than it is high as a title bar makes it; and the work area.
+    platform::Size frameAt96{10, 30};
+    platform::Rect workArea{0, 0, 1920, 1040};
+    platform::WindowState formState = platform::WindowState::Normal;
+    std::vector<std::string> desktopEntry;  // its id and window class, once given
 
     // Every request to a native control, in order: "SpinEdit1 setText 16", "Button1 setFocus".
     std::vector<std::string> log;
@@ -110,35 +155,47 @@ public:
     // Entries of the log from the given one on.
     std::vector<std::string> logSince(std::size_t start) const { return {log.begin() + long(start), log.end()}; }
 
-    std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
+    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view windowClass) override
     {
-        return std::make_unique<FakeForm>(*this, record(&events));
+        Native& native = record(Events(&events, &events, nullptr, nullptr, nullptr));
+        native.windowClass = windowClass;
+        return std::make_unique<FakeForm>(*this, native);
     }
     std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm&) override
     {
-        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(nullptr));
+        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(std::nullopt));
     }
-    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm&, platform::ControlEvents& events) override
+    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm&, platform::ButtonEvents& events) override
     {
-        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(&events));
+        return std::make_unique<FakeNative<platform::NativeControl>>(
+            *this, record(Events(&events, nullptr, &events, nullptr, nullptr)));
     }
-    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm&, platform::ControlEvents& events,
-                                                     bool) override
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm&, platform::EditEvents& events) override
     {
-        return std::make_unique<FakeEdit>(*this, record(&events));
+        return std::make_unique<FakeEdit>(*this, record(Events(&events, nullptr, nullptr, &events, nullptr)));
+    }
+    std::unique_ptr<platform::NativeEdit> createNumberField(platform::NativeForm&,
+                                                            platform::NumberFieldEvents& events) override
+    {
+        return std::make_unique<FakeEdit>(*this, record(Events(&events, nullptr, nullptr, &events, &events)));
     }
     int screenPixelsPerInch() const override { return pixelsPerInch; }
-    int lineHeight(const platform::FontSpec& font) const override { return std::abs(font.height) + lineGap; }
+    platform::Rect workAreaAt(int, int) const override { return workArea; }
+    int lineHeight(const platform::FontSpec& font) const override { return font.pixelHeight + lineGap; }
     platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
     {
         int characters = 0;
         for (char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return {characters * std::abs(font.height) / 2, lineHeight(font)};
+        return {characters * font.pixelHeight / 2, lineHeight(font)};
     }
     char32_t decimalSeparator() const override { return U','; }
     std::string executableFileName() const override { return executable; }
-    platform::ShowMode startupShowMode() const override { return platform::ShowMode::Normal; }
+    platform::WindowState startupState() const override { return platform::WindowState::Normal; }
     void setIcon(std::string_view resourceName) override { iconsAsked.emplace_back(resourceName); }
+    void setDesktopEntry(std::string_view id, std::string_view windowClass) override
+    {
+        desktopEntry = {std::string(id), std::string(windowClass)};
+    }
     void beep() override { ++beeps; }
     void releaseMouseCapture() override {}
     void showError(const platform::NativeForm*, std::string_view title, std::string_view text) override
@@ -149,7 +206,7 @@ public:
     void quit() override {}
 
 private:
-    Native& record(platform::ControlEvents* events)
+    Native& record(std::optional<Events> events)
     {
         records_.push_back(std::make_unique<Native>());
         records_.back()->events = events;
@@ -171,6 +228,23 @@ template <class Base>
 void FakeNative<Base>::setFocus()
 {
     platform_.log.push_back(record_.name + " setFocus");
+}
+
+inline void FakeForm::setBounds(const platform::Rect& bounds)
+{
+    record_.bounds = bounds;
+    platform_.log.push_back(record_.name + " setBounds " + std::to_string(bounds.left) + "," + std::to_string(bounds.top) +
+                            " " + std::to_string(bounds.width) + "x" + std::to_string(bounds.height));
+}
+
+inline platform::Size FakeForm::frameSize(int pixelsPerInch) const
+{
+    return {platform_.frameAt96.width * pixelsPerInch / 96, platform_.frameAt96.height * pixelsPerInch / 96};
+}
+
+inline platform::WindowState FakeForm::state() const
+{
+    return platform_.formState;
 }
 
 inline void FakeEdit::moveCaretToStart()

@@ -21,7 +21,7 @@ TEST_F(Focus, OnShowTheFirstControlInTheTabOrderTakesItWithItsTextSelected)
 {
     open();
     EXPECT_EQ(logSinceBuilt(), (Log{"SpinEdit1 selectAll", "SpinEdit1 setFocus"}));
-    EXPECT_EQ(form().shown, gui::platform::ShowMode::Normal);
+    EXPECT_EQ(form().shown, gui::platform::WindowState::Normal);
     EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
 }
 
@@ -139,23 +139,23 @@ TEST_F(Focus, EveryPressComputesFromTheFieldAsLeavingItLeavesIt)
     };
     const struct {
         const char* name;
-        void (*press)(fake::Native& button, gui::platform::ControlEvents& form);
+        void (*press)(fake::Native& button, fake::Events& form);
     } paths[] = {
         // The mouse press moved the focus, its release clicked.
-        {"mouse", [](fake::Native& b, gui::platform::ControlEvents&) {
+        {"mouse", [](fake::Native& b, fake::Events&) {
              b.events->nativeFocusIn(FocusReason::Mouse);
              b.events->nativeClick();
          }},
         // An assistive tool's action, a program, or a click on a window that is not active,
         // where no focus moved: the click alone.
-        {"click alone", [](fake::Native& b, gui::platform::ControlEvents&) { b.events->nativeClick(); }},
+        {"click alone", [](fake::Native& b, fake::Events&) { b.events->nativeClick(); }},
         // The click alone, then the window system's late report of the focus the library asked.
-        {"click, then its focus", [](fake::Native& b, gui::platform::ControlEvents&) {
+        {"click, then its focus", [](fake::Native& b, fake::Events&) {
              b.events->nativeClick();
              b.events->nativeFocusIn(FocusReason::Other);
          }},
         // Tab to the button, then Enter on it.
-        {"keys", [](fake::Native& b, gui::platform::ControlEvents& form) {
+        {"keys", [](fake::Native& b, fake::Events& form) {
              form.nativeKey(Key::Tab);
              b.events->nativeKey(Key::Enter);
          }},
@@ -193,3 +193,23 @@ TEST_F(Focus, AProgramsClickMovesTheFocusToo)
 }
 
 }  // namespace
+
+// A screen reader reads out what changes in the control that has the focus: a new text in the
+// result field is told to it only while the focus is elsewhere, and a number field's new text
+// never, since a screen reader hears it as a spin button's new value.
+TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNot)
+{
+    open();
+    spin().text = "5";
+    const std::size_t pressed = logSize();
+    button().events->nativeClick();
+    EXPECT_EQ(count(platform_->logSince(pressed), "Edit1 announce 120"), 1);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+
+    edit().events->nativeFocusIn(FocusReason::Other);
+    const std::size_t focused = logSize();
+    Form1->Edit1->SetText("7");
+    Form1->SpinEdit1->SetText("20");
+    for (const std::string& entry : platform_->logSince(focused))
+        EXPECT_FALSE(entry.find(" announce ") != std::string::npos) << entry;
+}

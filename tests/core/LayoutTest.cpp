@@ -53,14 +53,14 @@ TEST_F(Layout, ALineMeasuringOtherwiseScalesTheControlsTheirOwnFontsAndLabelsFit
     for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
         SCOPED_TRACE(name);
         expectScaled(fitted.at(name).bounds, design.at(name).bounds, 26, 29);
-        EXPECT_EQ(fitted.at(name).font.height, -23);  // the window's font, measured as it is
+        EXPECT_EQ(fitted.at(name).font.pixelHeight, 23);  // the window's font, measured as it is
     }
     for (gui::TLabel* label : {Form1->Label1, Form1->Label2}) {
         SCOPED_TRACE(label->Name());
         const Shown& was = design.at(label->Name());
         const Shown& is = fitted.at(label->Name());
-        EXPECT_EQ(was.font.height, -32);
-        EXPECT_EQ(is.font.height, scaled(-32, 26, 29));
+        EXPECT_EQ(was.font.pixelHeight, 32);
+        EXPECT_EQ(is.font.pixelHeight, scaled(32, 26, 29));
         EXPECT_TRUE(is.font.bold);
         EXPECT_EQ(is.bounds.left, scaled(was.bounds.left, 26, 29));
         EXPECT_EQ(is.bounds.top, scaled(was.bounds.top, 26, 29));
@@ -76,12 +76,12 @@ TEST_F(Layout, TheWindowsFontFollowsTheScreensDensity)
     const struct {
         int pixelsPerInch;
         int height;
-    } cases[] = {{96, -23}, {192, -46}, {120, -29}, {144, -35}, {72, -17}};
+    } cases[] = {{96, 23}, {192, 46}, {120, 29}, {144, 35}, {72, 17}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pixelsPerInch);
         open([&c](fake::FakePlatform& platform) { platform.pixelsPerInch = c.pixelsPerInch; });
-        EXPECT_EQ(form().font->height, c.height);
-        EXPECT_EQ(spin().font->height, c.height);  // its controls take it
+        EXPECT_EQ(form().font->pixelHeight, c.height);
+        EXPECT_EQ(spin().font->pixelHeight, c.height);  // its controls take it
         TearDown();
     }
 }
@@ -93,24 +93,26 @@ TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
 {
     open();
     const std::map<std::string, Shown> design = shown();
-    EXPECT_EQ(form().clientScale, (std::array<int, 3>{1, 1, 96}));
+    EXPECT_EQ(Form1->ClientScale(), (gui::platform::Ratio{1, 1}));
 
-    form().events->nativeDensityChanged(192);
-    EXPECT_EQ(form().font->height, -46);
-    EXPECT_EQ(form().clientScale, (std::array<int, 3>{46 + 6, 29, 96}));  // the layout's density, always
+    const gui::platform::Rect suggested{400, 300, 640, 500};
+    form().events->nativeDensityChanged(192, suggested);
+    EXPECT_EQ(form().font->pixelHeight, 46);
+    EXPECT_EQ(Form1->ClientScale(), (gui::platform::Ratio{46 + 6, 29}));
+    EXPECT_EQ(form().bounds, suggested) << "the frame that the window system suggests";
     const std::map<std::string, Shown> big = shown();
     for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
         SCOPED_TRACE(name);
         expectScaled(big.at(name).bounds, design.at(name).bounds, 52, 29);
-        EXPECT_EQ(big.at(name).font.height, -46);
+        EXPECT_EQ(big.at(name).font.pixelHeight, 46);
     }
     const Shown& label = big.at("Label1");
-    EXPECT_EQ(label.font.height, scaled(-32, 52, 29));
+    EXPECT_EQ(label.font.pixelHeight, scaled(32, 52, 29));
     EXPECT_EQ(label.bounds.width, platform_->textExtent(label.font, "n").width) << "it fits its caption again";
 
     // Through a density whose scale rounds otherwise, back to the first one.
-    form().events->nativeDensityChanged(120);
-    form().events->nativeDensityChanged(96);
+    form().events->nativeDensityChanged(120, suggested);
+    form().events->nativeDensityChanged(96, suggested);
     const std::map<std::string, Shown> back = shown();
     for (const auto& [name, was] : design) {
         SCOPED_TRACE(name);
@@ -119,23 +121,27 @@ TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
         EXPECT_EQ(is.bounds.top, was.bounds.top);
         EXPECT_EQ(is.bounds.width, was.bounds.width);
         EXPECT_EQ(is.bounds.height, was.bounds.height);
-        EXPECT_EQ(is.font.height, was.font.height);
+        EXPECT_EQ(is.font.pixelHeight, was.font.pixelHeight);
     }
-    EXPECT_EQ(form().clientScale, (std::array<int, 3>{1, 1, 96}));
+    EXPECT_EQ(Form1->ClientScale(), (gui::platform::Ratio{1, 1}));
 }
 
 TEST_F(Layout, EveryControlButTheButtonIsAskedForItsColour)
 {
     open();
-    EXPECT_EQ(form().color, gui::clBtnFace);
-    EXPECT_EQ(native(Form1->Label1).color, gui::clBtnFace);
-    EXPECT_EQ(spin().color, gui::clWindow);
-    EXPECT_EQ(edit().color, gui::clWindow);
+    using gui::platform::Color;
+    using gui::platform::SystemColor;
+    EXPECT_EQ(form().color, Color{SystemColor::ButtonFace});
+    EXPECT_EQ(native(Form1->Label1).color, Color{SystemColor::ButtonFace});
+    EXPECT_EQ(spin().color, Color{SystemColor::Window});
+    EXPECT_EQ(edit().color, Color{SystemColor::Window});
     EXPECT_EQ(button().color, std::nullopt);  // it keeps the system's face
     Form1->Button1->SetColor(gui::clGreen);
     EXPECT_EQ(button().color, std::nullopt);
     Form1->Edit1->SetColor(gui::clGreen);
-    EXPECT_EQ(edit().color, gui::clGreen);
+    EXPECT_EQ(edit().color, (Color{.red = 0, .green = 0x80, .blue = 0}));
+    Form1->Edit1->SetColor(0x123456);  // 0x00BBGGRR
+    EXPECT_EQ(edit().color, (Color{.red = 0x56, .green = 0x34, .blue = 0x12}));
 }
 
 }  // namespace

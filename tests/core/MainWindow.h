@@ -23,7 +23,7 @@ protected:
         gui::Application->CreateForm(Form1);
         platform_->nameControls(*Form1);
         built_ = platform_->log.size();
-        Form1->Show(gui::platform::ShowMode::Normal);
+        Form1->Show(gui::platform::WindowState::Normal);
         return *platform_;
     }
 

@@ -30,6 +30,38 @@ TEST_F(NumberField, TypedCharactersAreJudgedWithABeepForEachDropped)
     }
 }
 
+// A character that the field let through and the native control did not take: a control character
+// is a command that the field lacks and loses nothing, so it is silent; any other beeps.
+TEST_F(NumberField, ACharacterTheNativeFieldRefusedBeepsUnlessItIsAControlCharacter)
+{
+    const struct {
+        char32_t refused;
+        int beeps;
+    } cases[] = {{U'\b', 0}, {0x1F, 0}, {0x7F, 0}, {0x80, 0}, {0x85, 0}, {0x9F, 0},
+                 {U' ', 1},   {U'7', 1}, {0xA0, 1}, {0x119, 1}};
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.refused));
+        const int beeps = platform_->beeps;
+        spin().events->nativeCharacterRefused(c.refused);
+        edit().events->nativeCharacterRefused(c.refused);
+        EXPECT_EQ(platform_->beeps - beeps, 2 * c.beeps);
+    }
+}
+
+// Text that is no whole number reads as the field's minimum, whatever the minimum is.
+TEST_F(NumberField, TextThatIsNoNumberReadsAsTheMinimum)
+{
+    open();
+    Form1->SpinEdit1->SetMinValue(3);
+    for (const char* text : {"", "-", "abc", "9z", "99999999999"}) {
+        SCOPED_TRACE(text);
+        spin().text = text;
+        EXPECT_EQ(Form1->SpinEdit1->Value(), 3);
+        EXPECT_EQ(spin().events->nativeValue(), 3);
+    }
+}
+
 TEST_F(NumberField, AssistiveToolsReadItsRangeAndValueAndSetItClamped)
 {
     open();

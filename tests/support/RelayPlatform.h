@@ -12,25 +12,32 @@ public:
     explicit RelayPlatform(std::unique_ptr<gui::platform::Platform> real) : real_(std::move(real)) {}
 
     void beep() override { real_->beep(); }
-    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::ControlEvents& events) override
+    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::FormEvents& events,
+                                                          std::string_view windowClass) override
     {
-        return real_->createForm(events);
+        return real_->createForm(events, windowClass);
     }
     std::unique_ptr<gui::platform::NativeControl> createLabel(gui::platform::NativeForm& parent) override
     {
         return real_->createLabel(parent);
     }
     std::unique_ptr<gui::platform::NativeControl> createButton(gui::platform::NativeForm& parent,
-                                                               gui::platform::ControlEvents& events) override
+                                                               gui::platform::ButtonEvents& events) override
     {
         return real_->createButton(parent, events);
     }
     std::unique_ptr<gui::platform::NativeEdit> createEdit(gui::platform::NativeForm& parent,
-                                                          gui::platform::ControlEvents& events, bool arrows) override
+                                                          gui::platform::EditEvents& events) override
     {
-        return real_->createEdit(parent, events, arrows);
+        return real_->createEdit(parent, events);
+    }
+    std::unique_ptr<gui::platform::NativeEdit> createNumberField(gui::platform::NativeForm& parent,
+                                                                 gui::platform::NumberFieldEvents& events) override
+    {
+        return real_->createNumberField(parent, events);
     }
     int screenPixelsPerInch() const override { return real_->screenPixelsPerInch(); }
+    gui::platform::Rect workAreaAt(int left, int top) const override { return real_->workAreaAt(left, top); }
     int lineHeight(const gui::platform::FontSpec& font) const override { return real_->lineHeight(font); }
     gui::platform::Size textExtent(const gui::platform::FontSpec& font, std::string_view text) const override
     {
@@ -38,7 +45,7 @@ public:
     }
     char32_t decimalSeparator() const override { return real_->decimalSeparator(); }
     std::string executableFileName() const override { return real_->executableFileName(); }
-    gui::platform::ShowMode startupShowMode() const override { return real_->startupShowMode(); }
+    gui::platform::WindowState startupState() const override { return real_->startupState(); }
     void setIcon(std::string_view resourceName) override { real_->setIcon(resourceName); }
     void setDesktopEntry(std::string_view id, std::string_view windowClass) override
     {

@@ -1,19 +1,13 @@
 #include "rules/Placement.h"
 
+#include "../support/PrintGeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ostream>
 
 using gui::rules::keptOnScreen;
 using gui::rules::Rect;
-
-namespace gui::rules {
-std::ostream& operator<<(std::ostream& out, const Rect& r)
-{
-    return out << r.left << ',' << r.top << ' ' << r.width << 'x' << r.height;
-}
-}  // namespace gui::rules
 
 TEST(Placement, KeepsTheWholeFrameWithinTheWorkAreaByMovingIt)
 {

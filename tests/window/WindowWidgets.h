@@ -23,7 +23,7 @@ inline QWidget* window()
 inline QWidget* showMainWindow()
 {
     gui::Application->CreateForm(Form1);
-    gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
+    gui::Application->MainForm()->Show(gui::platform::WindowState::Normal);
     return window();
 }
 

@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-namespace gui {
+namespace gui::rules {
 
-// Names in form descriptions (classes, properties, identifiers) compare without regard to case.
+// Names (of classes, properties and identifiers in form descriptions, of font faces) compare
+// without regard to case in the ASCII letters.
 inline bool sameText(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
@@ -15,4 +16,4 @@ inline bool sameText(std::string_view a, std::string_view b)
     return true;
 }
 
-}  // namespace gui
+}  // namespace gui::rules

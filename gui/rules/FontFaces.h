@@ -1,0 +1,19 @@
+#pragma once
+
+// Which face draws a font where the face that a layout names is missing.
+
+#include <string_view>
+#include <vector>
+
+namespace gui::rules {
+
+// The face of a font that names none of its own.
+inline constexpr std::string_view defaultFontFace = "MS Sans Serif";
+
+// The face asked for, then the faces that stand in for it, best first: the system's TrueType face
+// of the same design, then a free face with the same advance widths, for systems that have
+// neither. A face with no stand-ins gives itself alone. A window system takes the first of them
+// that it has and that draws every character it must show.
+std::vector<std::string_view> facesToTry(std::string_view face);
+
+}  // namespace gui::rules

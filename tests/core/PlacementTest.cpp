@@ -1,0 +1,112 @@
+// Where the class library puts the window and how large it makes it: the outer frame of the
+// layout, its client area scaled with the controls inside the window system's frame of today's
+// density, kept within the work area; and what it does as the frame, the state or the density
+// changes.
+
+#include "MainWindow.h"
+
+#include "../support/PrintGeometry.h"
+
+namespace {
+
+using gui::platform::Rect;
+using gui::platform::WindowState;
+
+class Placement : public MainWindowTest {
+protected:
+    long placements() const
+    {
+        long placed = 0;
+        for (const std::string& entry : logSinceBuilt()) placed += entry.starts_with("Form1 setBounds");
+        return placed;
+    }
+};
+
+// The layout's outer frame is 322 x 252 at 192, 81 around a frame of 10 x 30 at 96 pixels per
+// inch (the fake's): a client area of 312 x 222, scaled, inside today's frame.
+TEST_F(Placement, TheFrameGoesWhereItWasLaidOutAroundTheScaledClientArea)
+{
+    const struct {
+        const char* what;
+        int pixelsPerInch;
+        int lineGap;
+        Rect frame;
+    } cases[] = {
+        {"as laid out", 96, 6, {192, 81, 322, 252}},
+        // Lines of 26 instead of 29: 312 * 26/29 = 279.7 and 222 * 26/29 = 199.0.
+        {"a shorter line", 96, 3, {192, 81, 280 + 10, 199 + 30}},
+        // At 144: a line of 35 + 6, scale 41/29, and a frame of 15 x 45.
+        {"a denser screen", 144, 6, {192, 81, 441 + 15, 314 + 45}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open([&c](fake::FakePlatform& platform) {
+            platform.pixelsPerInch = c.pixelsPerInch;
+            platform.lineGap = c.lineGap;
+        });
+        EXPECT_EQ(form().bounds, c.frame);
+        EXPECT_EQ(form().events->nativePlacedFrame(), c.frame) << "what the window system must let it have";
+        TearDown();
+    }
+}
+
+// Moved as little as it takes for all of it to lie within the work area; to its top left corner
+// where the work area is smaller than the window.
+TEST_F(Placement, TheFrameIsKeptWithinTheWorkArea)
+{
+    const struct {
+        Rect workArea;
+        Rect frame;
+    } cases[] = {
+        {{0, 0, 1920, 1040}, {192, 81, 322, 252}},
+        {{0, 0, 400, 300}, {78, 48, 322, 252}},
+        {{0, 0, 500, 400}, {178, 81, 322, 252}},
+        {{250, 100, 800, 600}, {250, 100, 322, 252}},  // a panel at the left and at the top
+        {{0, 0, 300, 200}, {0, 0, 322, 252}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.workArea.width);
+        open([&c](fake::FakePlatform& platform) { platform.workArea = c.workArea; });
+        EXPECT_EQ(form().bounds, c.frame);
+        TearDown();
+    }
+}
+
+// A window manager's frame becomes known as the window shows: the window is placed again from
+// the layout, its client area the layout's outer size less that frame, scaled. The same frame
+// reported again, or a window that is not in its normal state, is not placed again.
+TEST_F(Placement, TheFrameIsPlacedAgainWhenTheWindowSystemsFrameChanges)
+{
+    fake::FakePlatform& platform = open([](fake::FakePlatform& platform) { platform.lineGap = 3; });
+    EXPECT_EQ(form().bounds, (Rect{192, 81, 280 + 10, 199 + 30}));
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 0);
+
+    platform.frameAt96 = {40, 60};
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 1);
+    // 282 * 26/29 = 252.8, 192 * 26/29 = 172.1
+    EXPECT_EQ(form().bounds, (Rect{192, 81, 253 + 40, 172 + 60}));
+
+    platform.formState = WindowState::Maximized;
+    platform.frameAt96 = {0, 0};
+    form().events->nativeFrameChanged();
+    platform.formState = WindowState::Minimized;
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 1);
+
+    platform.formState = WindowState::Normal;
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 2);
+    EXPECT_EQ(form().bounds, (Rect{192, 81, 289, 226}));  // 322 * 26/29 = 288.7, 252 * 26/29 = 225.9
+}
+
+// A window that opens maximised or minimised leaves its frame to the window system.
+TEST_F(Placement, AWindowThatIsNotInItsNormalStateIsNotPlaced)
+{
+    open([](fake::FakePlatform& platform) { platform.formState = WindowState::Maximized; });
+    EXPECT_EQ(form().bounds, Rect{});
+    EXPECT_EQ(form().events->nativePlacedFrame(), Rect{});
+}
+
+}  // namespace
