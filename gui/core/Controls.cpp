@@ -67,7 +67,15 @@ void TControl::SetText(std::string text)
 {
     text_ = std::move(text);
     if (!native_) return;
-    native_->setText(text_);
+    {
+        // Cleared however the native control's setText ends.
+        struct Clear {
+            bool& flag;
+            ~Clear() { flag = false; }
+        } const clear{settingText_};
+        settingText_ = true;
+        native_->setText(text_);
+    }
     TextSet();
 }
 

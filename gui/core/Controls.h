@@ -84,6 +84,8 @@ protected:
     virtual bool ShowsColor() const { return true; }
     // Called once a text set through SetText shows in the native control.
     virtual void TextSet() {}
+    // Whether the native control's text is changing because SetText set it.
+    bool SettingText() const { return settingText_; }
     // Shows Left, Top, Width and Height in the native control; a form places its frame from them.
     virtual void ShowBounds();
 
@@ -93,6 +95,7 @@ private:
     int designFontHeight_ = 0;
     TWinControl* parent_ = nullptr;
     std::string text_;
+    bool settingText_ = false;
     TColor color_ = clWindow;
     TFont font_;
     bool parentFont_ = true;

@@ -75,6 +75,15 @@ void TSpinEdit::nativeSetValue(double value)
     SetValue(rules::clampRealToRange(value, range()));
 }
 
+// Text that reaches the field while another control has the focus (a drop, another program, an
+// assistive tool) is taken as entered and left at once, so that a field without the focus always
+// holds a value in its range, or text that is no whole number.
+void TSpinEdit::nativeTextChanged()
+{
+    const TForm* form = ParentForm();
+    if (!SettingText() && (form == nullptr || form->ActiveControl() != this)) DoExit();
+}
+
 // Leaving for another control of the window; leaving for another window is no leaving.
 void TSpinEdit::DoExit()
 {

@@ -39,6 +39,7 @@ protected:
     bool AnnouncesNewText() const override { return false; }
     bool nativeKey(platform::Key key) override;
     void nativeStep(int direction) override;
+    void nativeTextChanged() override;
     void DoExit() override;
     int nativeValue() override { return Value(); }
     platform::ValueRange nativeRange() override { return {minValue_, maxValue_, increment_}; }

@@ -65,6 +65,7 @@ protected:
 
     bool nativeCharacter(char32_t character) override;
     void nativeCharacterRefused(char32_t character) override;
+    void nativeTextChanged() override {}
     void DoEnter(platform::FocusReason reason) override;
 
 private:

@@ -96,6 +96,9 @@ public:
     virtual bool nativeCharacter(char32_t character) = 0;
     // A typed character that the library let through and the native control did not take.
     virtual void nativeCharacterRefused(char32_t character) = 0;
+    // The text changed, by whatever path: typed, pasted, dropped, set by the library, by another
+    // program or by an assistive tool.
+    virtual void nativeTextChanged() = 0;
 
 protected:
     ~EditEvents() = default;

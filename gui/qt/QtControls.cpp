@@ -99,19 +99,22 @@ std::optional<platform::Key> libraryKey(const QKeyEvent& event)
     }
 }
 
-// The characters a key press types. Control with a letter types that letter's control character
-// (Ctrl+V is 22), whatever text the keyboard layout reports; Control with any other key, and
-// Delete, type nothing.
+// The characters a key press types, as QLineEdit would insert them. Control, alone or with Shift,
+// with a letter types that letter's control character (Ctrl+V is 22), whatever text the keyboard
+// layout reports, and with any other key nothing but a formatting character (a joiner, a mark of
+// direction); with Alt, as AltGr reports itself, it types its text. Delete types nothing.
 std::u32string typedCharacters(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Delete) return {};
-    if (event.modifiers().testFlag(Qt::ControlModifier)) {
+    const QList<uint> characters = event.text().toUcs4();
+    const std::u32string text(characters.begin(), characters.end());
+    const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) return {char32_t(event.key() - Qt::Key_A + 1)};
+        if (!text.empty() && QChar::category(text.front()) == QChar::Other_Format) return text;
         return {};
     }
-    std::u32string characters;
-    for (char32_t character : event.text().toUcs4()) characters += character;
-    return characters;
+    return text;
 }
 
 }  // namespace
@@ -145,6 +148,10 @@ LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events,
             QAccessible::updateAccessibility(&event);
         });
     }
+    // Whatever brought it: typing, a paste, a drop, the library, an assistive tool.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (events_ != nullptr) events_->nativeTextChanged();
+    });
     // Once the arrows are there: the change is told to assistive tools, which then ask for the
     // field's accessible kind, a spin button by its arrows.
     setMaxLength(std::numeric_limits<int>::max());

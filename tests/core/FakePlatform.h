@@ -39,6 +39,7 @@ public:
     void nativeClick() { of(button_).nativeClick(); }
     bool nativeCharacter(char32_t character) { return of(edit_).nativeCharacter(character); }
     void nativeCharacterRefused(char32_t character) { of(edit_).nativeCharacterRefused(character); }
+    void nativeTextChanged() { of(edit_).nativeTextChanged(); }
     void nativeStep(int direction) { of(numberField_).nativeStep(direction); }
     int nativeValue() { return of(numberField_).nativeValue(); }
     platform::ValueRange nativeRange() { return of(numberField_).nativeRange(); }
@@ -64,6 +65,7 @@ struct Native {
     std::string name;  // the library control's, once the form is built
     std::optional<Events> events;  // none for a label
     std::string windowClass;  // a form's
+    bool isEdit = false;
     platform::Rect bounds;
     std::string text;  // what the user sees, and edits
     std::optional<platform::FontSpec> font;
@@ -112,7 +114,7 @@ public:
 
 class FakeEdit : public FakeNative<platform::NativeEdit> {
 public:
-    using FakeNative::FakeNative;
+    FakeEdit(FakePlatform& platform, Native& record) : FakeNative(platform, record) { record_.isEdit = true; }
     void selectAll() override;
     void setReadOnly(bool readOnly) override { record_.readOnly = readOnly; }
     void moveCaretToStart() override;
@@ -222,6 +224,8 @@ void FakeNative<Base>::setText(std::string_view utf8)
     record_.text = utf8;
     ++record_.setTextCount;
     platform_.log.push_back(record_.name + " setText " + record_.text);
+    // Every window system reports the change of an edit's text, whoever made it.
+    if (record_.events && record_.isEdit) record_.events->nativeTextChanged();
 }
 
 template <class Base>

@@ -3,6 +3,8 @@
 
 #include "MainWindow.h"
 
+#include "Factorial.h"
+
 #include <string>
 
 using gui::platform::Key;
@@ -60,6 +62,32 @@ TEST_F(NumberField, TextThatIsNoNumberReadsAsTheMinimum)
         EXPECT_EQ(Form1->SpinEdit1->Value(), 3);
         EXPECT_EQ(spin().events->nativeValue(), 3);
     }
+}
+
+// Text that reaches the field without the focus (a drop, another program, an assistive tool's
+// set-text) is put into the range at once, as on leaving; with the focus, it waits for leaving.
+TEST_F(NumberField, TextThatArrivesWithoutTheFocusIsPutIntoTheRangeAtOnce)
+{
+    const struct {
+        const char* arrived;
+        const char* shown;
+    } cases[] = {{"21", "16"}, {"99", "16"}, {"0", "1"}, {"-4", "1"}, {"$7FFFFFFF", "16"},
+                 {"7", "7"},   {"abc", "abc"}, {"", ""}};
+    open();
+    button().events->nativeFocusIn(gui::platform::FocusReason::Mouse);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arrived);
+        spin().text = c.arrived;
+        spin().events->nativeTextChanged();
+        EXPECT_EQ(spin().text, c.shown);
+        button().events->nativeClick();
+        EXPECT_EQ(edit().text, std::to_string(Factorial(Form1->SpinEdit1->Value())));
+        EXPECT_LE(Form1->SpinEdit1->Value(), 16);
+    }
+    spin().events->nativeFocusIn(gui::platform::FocusReason::Mouse);
+    spin().text = "21";
+    spin().events->nativeTextChanged();
+    EXPECT_EQ(spin().text, "21") << "typed or pasted while it has the focus";
 }
 
 TEST_F(NumberField, AssistiveToolsReadItsRangeAndValueAndSetItClamped)

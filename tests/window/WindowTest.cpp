@@ -249,6 +249,78 @@ private slots:
         QCOMPARE(platform_.beeps() - before, beeps);
     }
 
+    // What a key types with Control and Alt held, as AltGr reports itself, is judged as any typed
+    // character; Control alone (or with Shift) types nothing but a letter's control character.
+    void charactersTypedWithModifiersAreFilteredToo_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        const int control = Qt::ControlModifier, alt = Qt::AltModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("Ctrl+Alt, a letter") << (control | alt) << QString("z") << QString("3") << 1;
+        QTest::newRow("Ctrl+Alt+Shift, a dollar") << (control | alt | shift) << QString("$") << QString("3") << 1;
+        QTest::newRow("Ctrl+Alt, a digit") << (control | alt) << QString("4") << QString("34") << 0;
+        QTest::newRow("Alt, a letter") << alt << QString("q") << QString("3") << 1;
+        QTest::newRow("Ctrl+Shift, a dollar") << (control | shift) << QString("$") << QString("3") << 0;
+    }
+    void charactersTypedWithModifiersAreFilteredToo()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        typeIntoNumberField("3");
+        const int before = platform_.beeps();
+        QTest::sendKeyEvent(QTest::Click, numberField(), Qt::Key_unknown, typed, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(numberField()->text(), shown);
+        QCOMPARE(platform_.beeps() - before, beeps);
+    }
+
+    // Text that reaches the number field while the button has the focus, dropped on it or set by
+    // another program, is put into the range at once: the next press computes from it clamped.
+    void textArrivingWithoutTheFocusIsPutIntoTheRange_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<QString>("arrived");
+        QTest::addColumn<QString>("fieldAfter");
+        for (const bool dropped : {true, false}) {
+            const char* how = dropped ? "dropped" : "set";
+            QTest::addRow("%s 21", how) << dropped << QString("21") << QString("16");
+            QTest::addRow("%s 0", how) << dropped << QString("0") << QString("1");
+            QTest::addRow("%s $7FFFFFFF", how) << dropped << QString("$7FFFFFFF") << QString("16");
+            QTest::addRow("%s 9z", how) << dropped << QString("9z") << QString("9z");
+        }
+    }
+    void textArrivingWithoutTheFocusIsPutIntoTheRange()
+    {
+        QFETCH(bool, dropped);
+        QFETCH(QString, arrived);
+        QFETCH(QString, fieldAfter);
+        typeIntoNumberField("");
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button());
+        if (dropped) {
+            QMimeData text;
+            text.setText(arrived);
+            // Dragged in from another program, and dropped.
+            const QPoint at = numberField()->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(numberField(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(numberField(), &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(numberField(), &drop);
+        } else {
+            numberField()->setText(arrived);
+        }
+        QCOMPARE(numberField()->text(), fieldAfter);
+        QCOMPARE(QApplication::focusWidget(), button());
+        QTest::keyClick(button(), Qt::Key_Space);
+        QCOMPARE(resultField()->text(), factorialText(Form1->SpinEdit1->Value()));
+        QVERIFY(Form1->SpinEdit1->Value() >= 1 && Form1->SpinEdit1->Value() <= 16);
+    }
+
     void theResultFieldTakesAnyText()
     {
         resultField()->setFocus(Qt::TabFocusReason);
