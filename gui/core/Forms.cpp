@@ -3,6 +3,7 @@
 #include "FormReader.h"
 #include "Process.h"
 #include "Published.h"
+#include "StdCtrls.h"
 #include "platform/Resources.h"
 #include "rules/ApplicationTitle.h"
 #include "rules/DesktopEntry.h"
@@ -164,6 +165,7 @@ void TForm::MoveFocus(TWinControl& control, std::optional<platform::FocusReason>
 {
     // The same move reported again, as the window system carries out what the form asked.
     if (activeControl_ == &control) return;
+    EndAnnouncement();
     TWinControl* left = std::exchange(activeControl_, &control);
     if (left != nullptr) left->DoExit();
     if (entering) control.DoEnter(*entering);
@@ -173,6 +175,24 @@ void TForm::ControlGone(TWinControl& control)
 {
     std::erase(tabOrder_, &control);
     if (activeControl_ == &control) activeControl_ = nullptr;
+    if (announcing_ == &control) announcing_ = nullptr;
+}
+
+void TForm::Announced(TCustomEdit& edit)
+{
+    if (announcing_ != &edit) EndAnnouncement();
+    announcing_ = &edit;
+}
+
+void TForm::TextChanged(const TCustomEdit& edit)
+{
+    if (announcing_ != &edit) EndAnnouncement();
+}
+
+void TForm::EndAnnouncement()
+{
+    if (TCustomEdit* edit = std::exchange(announcing_, nullptr); edit != nullptr && edit->HandleAllocated())
+        edit->Editor().endAnnouncement();
 }
 
 // Tab and Shift+Tab move the focus along the tab order, round from its end to its start.

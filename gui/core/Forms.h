@@ -13,6 +13,8 @@
 
 namespace gui {
 
+class TCustomEdit;
+
 class TForm : public TWinControl, protected platform::FormEvents {
 public:
     explicit TForm(TComponent* owner);
@@ -55,6 +57,10 @@ public:
     void FocusArrived(TWinControl& control, platform::FocusReason reason);
     // Called by a control of the form as it is freed.
     void ControlGone(TWinControl& control);
+    // A field of the form told assistive tools its new text. What it told stays for them to read
+    // until the focus moves or another field's text changes, when it would no longer be current.
+    void Announced(TCustomEdit& edit);
+    void TextChanged(const TCustomEdit& edit);
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
@@ -77,6 +83,7 @@ private:
     // Leaves the active control for another; enters that one unless the focus came back to it.
     void MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering);
     void SelectNext(int direction);
+    void EndAnnouncement();
 
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
@@ -90,6 +97,7 @@ private:
     platform::NativeForm* nativeForm_ = nullptr;
     std::vector<TWinControl*> tabOrder_;
     TWinControl* activeControl_ = nullptr;
+    TCustomEdit* announcing_ = nullptr;
 };
 
 class TApplication : public TComponent {

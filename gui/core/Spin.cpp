@@ -80,6 +80,7 @@ void TSpinEdit::nativeSetValue(double value)
 // holds a value in its range, or text that is no whole number.
 void TSpinEdit::nativeTextChanged()
 {
+    TCustomEdit::nativeTextChanged();
     const TForm* form = ParentForm();
     if (!SettingText() && (form == nullptr || form->ActiveControl() != this)) DoExit();
 }

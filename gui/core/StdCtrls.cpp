@@ -106,8 +106,15 @@ void TCustomEdit::nativeCharacterRefused(char32_t character)
 void TCustomEdit::TextSet()
 {
     Editor().moveCaretToStart();
-    const TForm* form = ParentForm();
-    if (AnnouncesNewText() && (form == nullptr || form->ActiveControl() != this)) Editor().announce(Text());
+    TForm* form = ParentForm();
+    if (!AnnouncesNewText() || (form != nullptr && form->ActiveControl() == this)) return;
+    Editor().announce(Text());
+    if (form != nullptr) form->Announced(*this);
+}
+
+void TCustomEdit::nativeTextChanged()
+{
+    if (TForm* form = ParentForm()) form->TextChanged(*this);
 }
 
 void TCustomEdit::DoEnter(platform::FocusReason reason)

@@ -54,18 +54,18 @@ public:
 
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
+    platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
 
 protected:
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
-    platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
     // Whether a new text in the field is told to assistive tools when the field lacks the focus.
     virtual bool AnnouncesNewText() const { return true; }
     void TextSet() override;
 
     bool nativeCharacter(char32_t character) override;
     void nativeCharacterRefused(char32_t character) override;
-    void nativeTextChanged() override {}
+    void nativeTextChanged() override;
     void DoEnter(platform::FocusReason reason) override;
 
 private:

@@ -145,6 +145,9 @@ public:
     // Tells assistive tools a new text that they would not read out of their own accord, since
     // the field that shows it does not have the focus.
     virtual void announce(std::string_view utf8) = 0;
+    // Takes back what the last announcement left for assistive tools to read, now that it has been
+    // told. A window system whose announcements leave nothing behind has nothing to do.
+    virtual void endAnnouncement() {}
 };
 
 class NativeForm : public NativeControl {

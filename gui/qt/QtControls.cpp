@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWindow>
 
 #include <limits>
@@ -323,12 +324,18 @@ public:
     void setReadOnly(bool readOnly) override { widget()->setReadOnly(readOnly); }
     void moveCaretToStart() override { widget()->setCursorPosition(0); }
     // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
-    // a change of its accessible description, so the text becomes that description. Qt tells of
-    // a new description itself; the same one again is told here.
+    // a change of its accessible description, so the text becomes that description until the
+    // announcement ends, when the control's own description comes back. Qt tells of a new
+    // description itself; the same one again is told here.
     void announce(std::string_view utf8) override
     {
         QWidget* focused = QApplication::focusWidget();
         if (focused == nullptr) focused = widget()->window();
+        if (focused != announcedOn_) {
+            endAnnouncement();
+            announcedOn_ = focused;
+            ownDescription_ = focused->accessibleDescription();
+        }
         const QString text = toQString(utf8);
         if (focused->accessibleDescription() != text) {
             focused->setAccessibleDescription(text);
@@ -337,6 +344,15 @@ public:
         QAccessibleEvent event(focused, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+    void endAnnouncement() override
+    {
+        if (announcedOn_ != nullptr) announcedOn_->setAccessibleDescription(ownDescription_);
+        announcedOn_ = nullptr;
+    }
+
+private:
+    QPointer<QWidget> announcedOn_;
+    QString ownDescription_;
 };
 
 }  // namespace

@@ -119,6 +119,7 @@ public:
     void setReadOnly(bool readOnly) override { record_.readOnly = readOnly; }
     void moveCaretToStart() override;
     void announce(std::string_view utf8) override;
+    void endAnnouncement() override;
 };
 
 // Its text metrics are simple on purpose, and unlike the layout's: a line measures the font's
@@ -259,6 +260,11 @@ inline void FakeEdit::moveCaretToStart()
 inline void FakeEdit::announce(std::string_view utf8)
 {
     platform_.log.push_back(record_.name + " announce " + std::string(utf8));
+}
+
+inline void FakeEdit::endAnnouncement()
+{
+    platform_.log.push_back(record_.name + " endAnnouncement");
 }
 
 inline void FakeEdit::selectAll()

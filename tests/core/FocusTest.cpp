@@ -196,20 +196,34 @@ TEST_F(Focus, AProgramsClickMovesTheFocusToo)
 
 // A screen reader reads out what changes in the control that has the focus: a new text in the
 // result field is told to it only while the focus is elsewhere, and a number field's new text
-// never, since a screen reader hears it as a spin button's new value.
-TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNot)
+// never, since a screen reader hears it as a spin button's new value. What was told is taken back
+// as soon as it is no longer current: the focus moved, or the number field changed.
+TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNotAndOnlyWhileItIsCurrent)
 {
     open();
     spin().text = "5";
-    const std::size_t pressed = logSize();
+    std::size_t since = logSize();
     button().events->nativeClick();
-    EXPECT_EQ(count(platform_->logSince(pressed), "Edit1 announce 120"), 1);
+    EXPECT_EQ(count(platform_->logSince(since), "Edit1 announce 120"), 1);
+    EXPECT_EQ(count(platform_->logSince(since), "Edit1 endAnnouncement"), 0);
     EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
 
+    since = logSize();
+    button().events->nativeClick();  // the same result again, told again
+    EXPECT_EQ(platform_->logSince(since), (Log{"Edit1 setText 120", "Edit1 moveCaretToStart", "Edit1 announce 120"}));
+
+    since = logSize();
+    Form1->SpinEdit1->SetValue(7);  // as an assistive tool sets it
+    EXPECT_EQ(count(platform_->logSince(since), "Edit1 endAnnouncement"), 1);
+
+    button().events->nativeClick();
+    since = logSize();
     edit().events->nativeFocusIn(FocusReason::Other);
-    const std::size_t focused = logSize();
+    EXPECT_EQ(count(platform_->logSince(since), "Edit1 endAnnouncement"), 1);
+
+    since = logSize();
     Form1->Edit1->SetText("7");
     Form1->SpinEdit1->SetText("20");
-    for (const std::string& entry : platform_->logSince(focused))
-        EXPECT_FALSE(entry.find(" announce ") != std::string::npos) << entry;
+    for (const std::string& entry : platform_->logSince(since))
+        EXPECT_FALSE(entry.find("announce") != std::string::npos) << entry;
 }

@@ -168,7 +168,9 @@ class WindowAsAScreenReaderFindsIt(ProgramUnderTest):
         heard = []
 
         def listen(event):
-            heard.append((event.source.name, event.source.description))
+            # A description taken back tells nothing.
+            if event.source.description:
+                heard.append((event.source.name, event.source.description))
 
         pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
         try:
@@ -190,6 +192,9 @@ class WindowAsAScreenReaderFindsIt(ProgramUnderTest):
                 time.sleep(0.3)  # for a second event, where one would come
                 take_events()
                 self.assertEqual(heard, [("Licz silnię", expected)])
+            # Once n changes, the result told is no longer current: the button is the button again.
+            spin.queryValue().currentValue = 7
+            wait_for(lambda: True if button.description == "" else None)
         finally:
             pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-description")
 

@@ -176,7 +176,8 @@ private slots:
     }
 
     // A screen reader follows the focus and would not read out a text that the program puts into
-    // another control; the text is told to it through the focused control's description.
+    // another control; the text is told to it through the focused control's description, which is
+    // the control's own again once the result is no longer current.
     void aNewResultIsToldThroughTheFocusedControl()
     {
         typeIntoNumberField("16");
@@ -184,6 +185,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button());
         QCOMPARE(button()->accessibleDescription(), factorialText(16));
         typeIntoNumberField("5");
+        QCOMPARE(button()->accessibleDescription(), QString());  // the focus moved on
         QTest::keyClick(numberField(), Qt::Key_Tab);
         QTest::keyClick(button(), Qt::Key_Space);
         QCOMPARE(button()->accessibleDescription(), QString("120"));
@@ -193,12 +195,15 @@ private slots:
         Form1->Edit1->SetText("24");
         QCOMPARE(resultField()->text(), QString("24"));
         QCOMPARE(resultField()->accessibleDescription(), QString());
-        QCOMPARE(button()->accessibleDescription(), QString("120"));
-        // Nor is a change of the number field, which is a spin button's change of value.
+        QCOMPARE(button()->accessibleDescription(), QString());
+        // Nor is a change of the number field, which is a spin button's change of value; and the
+        // result told before it is no longer the button's description.
         button()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button(), Qt::Key_Space);
+        QCOMPARE(button()->accessibleDescription(), QString("120"));
         Form1->SpinEdit1->SetValue(7);
         QCOMPARE(numberField()->text(), QString("7"));
-        QCOMPARE(button()->accessibleDescription(), QString("120"));
+        QCOMPARE(button()->accessibleDescription(), QString());
     }
 
     void leavingTheFieldClampsButSwitchingWindowsDoesNot()
