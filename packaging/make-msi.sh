@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows installer from packaging/dezovo.wxs with wixl:
 #   make-msi.sh CPACK_CONFIG EXE OUTPUT [VERSION]
+# EXE has beside it the icon that its resources were made with, dezovo_resources-MAINICON.ico, as
+# the Windows build leaves it.
 # CPACK_CONFIG is the CPackConfig.cmake of the Debian package's build, where the version, the
 # release date, the publisher and the home page are read from; VERSION, if given, stands in for
 # the version (the package tests build a later one from the same files). Needs wixl, msitools,
