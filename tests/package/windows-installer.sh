@@ -5,8 +5,8 @@
 # MSI is the package of EXE; LATER_MSI the package of a later version, of LATER_EXE. msiexec /i
 # /qn installs MSI for the user; its files, its Start menu shortcut and its entry in Installed apps
 # are where they should be; the installed dezovo.exe passes the end-to-end test; LATER_MSI
-# upgrades it in place; MSI is refused over it; msiexec /x removes it, and leaves nothing that the
-# installs wrote. Then the same with ALLUSERS=1, for every user. Prints "ok:"/"FAILED:" lines and
+# upgrades it in place; MSI is refused over it; the Installed apps entry's UninstallString removes
+# it, and leaves nothing that the installs wrote. Then the same with ALLUSERS=1, for every user. Prints "ok:"/"FAILED:" lines and
 # ends with "windows installer: N passed, N failed".
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -74,11 +74,13 @@ holds() {
     [[ "$(LC_ALL=C ls -A "$folder" 2>&1 | tr '\n' ' ')" == "LICENSE dezovo.exe " ]] || { ls -lA "$folder"; return 1; }
     cmp "$2" "$folder/dezovo.exe" && cmp <(sed 's/$/\r/' LICENSE) "$folder/LICENSE"
 }
-# shortcut_opens LINK FOLDER: the shortcut starts FOLDER\dezovo.exe in FOLDER, with the icon.
+# shortcut_opens LINK FOLDER: the shortcut, the only one of its name, starts FOLDER\dezovo.exe in
+# FOLDER, with the icon.
 shortcut_opens() {
     local link fields
     link=$(unix_path "$1")
     [[ -f "$link" ]] || { echo "no $1"; return 1; }
+    [[ "$(cd "$(dirname "$link")" && echo Dezovo*)" == "Dezovo.lnk" ]] || { ls "$(dirname "$link")"; return 1; }
     fields=$(python3 tests/package/shell_link.py "$link") || return 1
     local expected="target=$2\\dezovo.exe
 arguments=
@@ -153,7 +155,7 @@ wait "$notepad" 2>/dev/null
 
 check "msiexec /i $(basename "$later_msi") /qn upgrades it to $later_version" installs "$later_msi"
 check "in its place: the same two files, dezovo.exe the new version's" holds "$user_folder" "$later_exe"
-check "the shortcut starts the new version" shortcut_opens "$user_shortcut" "$user_folder"
+check "one shortcut, which starts the new version" shortcut_opens "$user_shortcut" "$user_folder"
 check "Installed apps lists $later_version, and only it" \
     listed_alone "$later_product_code" "$later_version" "$user_folder"
 check "installing $version over it is refused, as a newer version is installed" refused "$msi" "$later_product_code"
