@@ -151,15 +151,18 @@ check "its LICENSE is the licence with Windows line ends" zip_check licence
 check "its README.txt names this version and the licence, with Windows line ends" zip_check readme
 
 # ---- The Windows installer -----------------------------------------------------------------------
-summary_is() {  # what msiinfo shows of the summary: its title, subject, author and template
+# What msiinfo shows of the summary: its title, subject, author, template (platform and language),
+# and its source flags: compressed (2), needing no administrator rights (8).
+summary_is() {
     local summary
-    summary=$(msiinfo suminfo "$msi" | grep -E '^(Title|Subject|Author|Template):') || return 1
+    summary=$(msiinfo suminfo "$msi" | grep -E '^(Title|Subject|Author|Template|Source):') || return 1
     [[ "$summary" == "Title: Installation Database
 Subject: Dezovo $version
 Author: The Dezovo developers
-Template: x64;1033" ]] || { echo "$summary"; return 1; }
+Template: x64;1033
+Source: 10 (a)" ]] || { echo "$summary"; return 1; }
 }
-check "$msi's summary names it, its publisher, and the platform x64" summary_is
+check "$msi's summary names it, its publisher, the platform x64, and no need for administrator rights" summary_is
 carries() {  # the package's files, as msiextract takes them out: the tested dezovo.exe and LICENSE
     local files="$work/msi-files"
     msiextract -C "$files" "$msi" >/dev/null || return 1
@@ -170,7 +173,8 @@ carries() {  # the package's files, as msiextract takes them out: the tested dez
 }
 check "it carries the dezovo.exe that the Windows tests passed, and LICENSE" carries
 refuses_downgrade() {  # the message that a refused downgrade shows, in msidump's LaunchCondition table
-    mkdir -p "$work/msi-tables" && msidump --directory "$work/msi-tables" "$msi" >/dev/null || return 1
+    # in a folder of its own: msidump writes the tables' binary data into the folder it runs in
+    mkdir -p "$work/msi-tables" && (cd "$work/msi-tables" && msidump --directory . "$repo/$msi" >/dev/null) || return 1
     grep -qxF "NOT WIX_DOWNGRADE_DETECTED	A newer version of Dezovo is already installed. Remove it first to install this one." \
         <(tr -d '\r' <"$work/msi-tables/LaunchCondition.idt") || { cat "$work/msi-tables/LaunchCondition.idt"; return 1; }
 }

@@ -6,8 +6,8 @@
 # /qn installs MSI for the user; its files, its Start menu shortcut and its entry in Installed apps
 # are where they should be; the installed dezovo.exe passes the end-to-end test; LATER_MSI
 # upgrades it in place; MSI is refused over it; the Installed apps entry's UninstallString removes
-# it, and leaves nothing that the installs wrote. Then the same with ALLUSERS=1, for every user. Prints "ok:"/"FAILED:" lines and
-# ends with "windows installer: N passed, N failed".
+# it, and leaves nothing that the installs wrote. Then the same with ALLUSERS=1, for every user.
+# Prints "ok:"/"FAILED:" lines and ends with "windows installer: N passed, N failed".
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$repo"
@@ -43,11 +43,7 @@ user_shortcut="$(expanded '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs
 machine_folder="$(expanded '%ProgramW6432%')\\Dezovo"
 
 # msiexec ARG...: msiexec, quiet, logging to $work/msiexec.log; its exit code.
-msiexec() {
-    "$WINE64" msiexec "$@" /qn /l*v "$(windows_path "$work/msiexec.log")"
-    local status=$?
-    return $status
-}
+msiexec() { "$WINE64" msiexec "$@" /qn /l*v "$(windows_path "$work/msiexec.log")"; }
 installs() {  # installs MSI [PROPERTY=VALUE...]
     local package=$1
     shift
@@ -135,7 +131,7 @@ start_menu() { tr -d '\r' <"$work/msiexec.log" | sed -n 's/^Property(S): Program
 state "$work/before"
 
 # ---- For the user --------------------------------------------------------------------------------
-check "msiexec /i $(basename "$msi") /qn installs it for the user, without administrator rights" installs "$msi"
+check "msiexec /i $(basename "$msi") /qn installs it for the user" installs "$msi"
 check "%LOCALAPPDATA%\\Programs\\Dezovo holds dezovo.exe and LICENSE" holds "$user_folder" "$exe"
 check "the Start menu shortcut Dezovo starts it there, with the program's icon" shortcut_opens "$user_shortcut" "$user_folder"
 check "Installed apps lists Dezovo $version by The Dezovo developers, its folder and its icon" \
