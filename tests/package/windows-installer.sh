@@ -10,7 +10,7 @@
 # Prints "ok:"/"FAILED:" lines and ends with "windows installer: N passed, N failed".
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-cd "$repo"
+cd "$repo" || exit 1
 msi=$(realpath "$1") exe=$(realpath "$2") later_msi=$(realpath "$3") later_exe=$(realpath "$4") bellcount=$5
 source scripts/windows-env.sh
 source tests/support/checks.bash
@@ -95,8 +95,8 @@ registry_value() {  # registry_value KEY NAME
 # Windows Installer keeps a product under its code packed: the first three groups of hex digits
 # reversed, and each pair of the last two swapped.
 packed() {
-    local h=${1//[\{\}-]/}
-    local reversed=$(rev <<<"${h:0:8}")$(rev <<<"${h:8:4}")$(rev <<<"${h:12:4}") i
+    local h=${1//[\{\}-]/} reversed i
+    reversed=$(rev <<<"${h:0:8}")$(rev <<<"${h:8:4}")$(rev <<<"${h:12:4}")
     for ((i = 16; i < 32; i += 2)); do reversed+=${h:i+1:1}${h:i:1}; done
     echo "$reversed"
 }
@@ -137,8 +137,8 @@ check "the Start menu shortcut Dezovo starts it there, with the program's icon" 
 check "Installed apps lists Dezovo $version by The Dezovo developers, its folder and its icon" \
     listed "$product_code" "$version" "$user_folder"
 
-# Started again and again, under Wine a program may hang while Wine restarts its desktop process: one
-# long-lived Wine program keeps it up (as scripts/test-windows.sh does).
+# A program started right after another one ended may hang under Wine while Wine restarts its
+# desktop process: one long-lived Wine program keeps that up (as scripts/test-windows.sh does).
 "$WINE64" notepad >/dev/null 2>&1 &
 notepad=$!
 timeout 30 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1
