@@ -30,6 +30,7 @@ packages=(
     locales x11-xserver-utils              # three regional settings; X resources for density
     clang-14 libclang-rt-14-dev            # the fuzzers, built with libFuzzer
     valgrind                               # the leak check of the real program
+    wixl msitools python3-gi gir1.2-libmsi-1.0  # the Windows installer: built, mended and read
 )
 
 # The regional settings the tests run under.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Makes what Dezovo is handed out as, in dist/: the Debian package dezovo_VERSION_amd64.deb and
-# the Windows download dezovo-VERSION-windows-x86_64.zip (dezovo.exe, LICENSE, README.txt).
+# Makes what Dezovo is handed out as, in dist/: the Debian package dezovo_VERSION_amd64.deb, the
+# Windows installer dezovo-VERSION-windows-x86_64.msi (packaging/dezovo.wxs, built by
+# packaging/make-msi.sh) and the Windows download to run without installing,
+# dezovo-VERSION-windows-x86_64.zip (dezovo.exe, LICENSE, README.txt).
 # Installs what it needs, as root or with sudo. The Debian package is built in build-package/
 # without the tests; the Windows program is build-windows/ui/dezovo.exe, as scripts/build-windows.sh
 # builds it (and scripts/test-windows.sh tests it).
@@ -11,6 +13,8 @@ dist="$repo/dist"
 
 bash "$repo/scripts/install-deps.sh" --to-build
 bash "$repo/scripts/install-deps.sh" dpkg-dev file  # dpkg-shlibdeps, and what CPack tells ELF files by
+# wixl, and libmsi's Python bindings, with which make-msi.sh mends what wixl leaves
+bash "$repo/scripts/install-deps.sh" wixl msitools python3-gi gir1.2-libmsi-1.0
 
 mkdir -p "$build"
 log="$build/package.log"
@@ -29,7 +33,7 @@ logged cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 logged cmake --build "$build"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
-# Every file in both packages is dated the day of the release, so that the same files make the
+# Every file in the packages is dated the day of the release, so that the same files make the
 # same packages.
 release_date=$(sed -n 's/^set(CPACK_DEZOVO_RELEASE_DATE "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 SOURCE_DATE_EPOCH=$(date --utc --date "$release_date" +%s) logged cpack -G DEB --config "$build/CPackConfig.cmake" \
@@ -61,3 +65,7 @@ with zipfile.ZipFile(zip_path, "w") as archive:
             archive.writestr(entry, file.read(), compresslevel=9)
 PYTHON
 echo "Made $zip"
+
+msi="$dist/dezovo-$version-windows-x86_64.msi"
+logged bash "$repo/packaging/make-msi.sh" "$build/CPackConfig.cmake" "$repo/build-windows/ui/dezovo.exe" "$msi"
+echo "Made $msi"

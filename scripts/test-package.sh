@@ -2,9 +2,12 @@
 # Tests what scripts/package.sh makes, as the people who get it meet it: the Debian package passes
 # lintian, installs with apt-get on this machine, its /usr/bin/dezovo passes the end-to-end test,
 # and purging it leaves none of its files behind; the Windows zip holds exactly its three files,
-# its dezovo.exe the one that scripts/test-windows.sh tested. So run it after that script; it
-# installs and removes the package here, as root or with sudo. Ends with the line
-# "package: N passed, N failed" and exits non-zero if any failed.
+# its dezovo.exe the one that scripts/test-windows.sh tested; the Windows installer carries that
+# dezovo.exe and its summary, builds again to the same bytes, and under Wine, in a fresh prefix
+# (tests/package/windows-installer.sh), installs, runs, upgrades, refuses a downgrade and is
+# removed with nothing left behind. So run it after that script; it installs and removes the
+# Debian package here, as root or with sudo. Ends with the line "package: N passed, N failed",
+# counting every check, and exits non-zero if any failed.
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$repo"
@@ -25,11 +28,14 @@ windows_exe="$repo/build-windows/ui/dezovo.exe"
 tested_exe_sum=$(sha256sum <"$windows_exe" 2>/dev/null | cut -d' ' -f1)
 
 bash scripts/install-deps.sh lintian man-db python3 gcc libc6-dev libx11-dev xvfb openbox xdotool xclip \
-    x11-utils imagemagick || give_up "Installing the test's packages failed."
+    x11-utils imagemagick msitools || give_up "Installing the test's packages failed."
+source scripts/windows-env.sh
+install_missing wine64 wine fonts-wine fonts-liberation2 || give_up "Installing Wine failed."
 bash scripts/package.sh || give_up "scripts/package.sh failed."
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build-package/CPackConfig.cmake)
 deb=dist/dezovo_${version}_amd64.deb
 zip=dist/dezovo-$version-windows-x86_64.zip
+msi=dist/dezovo-$version-windows-x86_64.msi
 log=build-package/test-package.log
 : >"$log"
 
@@ -143,6 +149,59 @@ check "$zip holds exactly dezovo.exe, LICENSE and README.txt" zip_check names
 check "its dezovo.exe is build-windows/ui/dezovo.exe as the Windows tests left it" zip_check exe
 check "its LICENSE is the licence with Windows line ends" zip_check licence
 check "its README.txt names this version and the licence, with Windows line ends" zip_check readme
+
+# ---- The Windows installer -----------------------------------------------------------------------
+# What msiinfo shows of the summary: its title, subject, author, template (platform and language),
+# and its source flags: compressed (2), needing no administrator rights (8).
+summary_is() {
+    local summary
+    summary=$(msiinfo suminfo "$msi" | grep -E '^(Title|Subject|Author|Template|Source):') || return 1
+    [[ "$summary" == "Title: Installation Database
+Subject: Dezovo $version
+Author: The Dezovo developers
+Template: x64;1033
+Source: 10 (a)" ]] || { echo "$summary"; return 1; }
+}
+check "$msi's summary names it, its publisher, the platform x64, and no need for administrator rights" summary_is
+carries() {  # the package's files, as msiextract takes them out: the tested dezovo.exe and LICENSE
+    local files="$work/msi-files"
+    msiextract -C "$files" "$msi" >/dev/null || return 1
+    [[ "$(cd "$files" && find . -type f | LC_ALL=C sort | tr '\n' ' ')" == "./Programs/Dezovo/LICENSE ./Programs/Dezovo/dezovo.exe " ]] ||
+        { (cd "$files" && find .); return 1; }
+    [[ "$(sha256sum <"$files/Programs/Dezovo/dezovo.exe" | cut -d' ' -f1)" == "$tested_exe_sum" ]] &&
+        cmp <(sed 's/$/\r/' LICENSE) "$files/Programs/Dezovo/LICENSE"
+}
+check "it carries the dezovo.exe that the Windows tests passed, and LICENSE" carries
+refuses_downgrade() {  # the message that a refused downgrade shows, in msidump's LaunchCondition table
+    # in a folder of its own: msidump writes the tables' binary data into the folder it runs in
+    mkdir -p "$work/msi-tables" && (cd "$work/msi-tables" && msidump --directory . "$repo/$msi" >/dev/null) || return 1
+    grep -qxF "NOT WIX_DOWNGRADE_DETECTED	A newer version of Dezovo is already installed. Remove it first to install this one." \
+        <(tr -d '\r' <"$work/msi-tables/LaunchCondition.idt") || { cat "$work/msi-tables/LaunchCondition.idt"; return 1; }
+}
+check "an older version refuses to install over it, saying so" refuses_downgrade
+check "made again, it has the same bytes" bash -c \
+    'bash packaging/make-msi.sh build-package/CPackConfig.cmake "$1" "$2" && cmp "$2" "$3"' - \
+    "$windows_exe" "$work/again.msi" "$msi"
+
+# A later version, to upgrade to: the next patch version, of a dezovo.exe with other bytes.
+later_version=$(awk -F. -v OFS=. '{ $NF += 1; print }' <<<"$version")
+later_exe="$work/later/dezovo.exe"
+mkdir -p "$work/later"
+{ cat "$windows_exe"; echo "Dezovo $later_version"; } >"$later_exe"
+cp "$(dirname "$windows_exe")/dezovo_resources-MAINICON.ico" "$work/later/"
+bash packaging/make-msi.sh build-package/CPackConfig.cmake "$later_exe" "$work/later.msi" "$later_version" ||
+    give_up "Building the installer of version $later_version failed."
+tests/support/with-display.sh bash tests/package/windows-installer.sh "$msi" "$windows_exe" "$work/later.msi" "$later_exe" \
+    "$bellcount" | tee "$work/windows-installer.log"
+counts=$(sed -n 's/^windows installer: \([0-9]*\) passed, \([0-9]*\) failed$/\1 \2/p' "$work/windows-installer.log")
+if [[ -n "$counts" ]]; then
+    read -r installer_passed installer_failed <<<"$counts"
+    passed=$((passed + installer_passed))
+    failed=$((failed + installer_failed))
+else
+    echo "FAILED: the installer's tests under Wine ended without their count"
+    failed=$((failed + 1))
+fi
 
 echo "package: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

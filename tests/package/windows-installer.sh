@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The Windows installer as a Windows user meets it, under Wine, in a fresh prefix, on the private
+# display that tests/support/with-display.sh made for it:
+#   windows-installer.sh MSI EXE LATER_MSI LATER_EXE BELLCOUNT
+# MSI is the package of EXE; LATER_MSI the package of a later version, of LATER_EXE. msiexec /i
+# /qn installs MSI for the user; its files, its Start menu shortcut and its entry in Installed apps
+# are where they should be; the installed dezovo.exe passes the end-to-end test; LATER_MSI
+# upgrades it in place; MSI is refused over it; the Installed apps entry's UninstallString removes
+# it, and leaves nothing that the installs wrote. Then the same with ALLUSERS=1, for every user.
+# Prints "ok:"/"FAILED:" lines and ends with "windows installer: N passed, N failed".
+set -uo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cd "$repo" || exit 1
+msi=$(realpath "$1") exe=$(realpath "$2") later_msi=$(realpath "$3") later_exe=$(realpath "$4") bellcount=$5
+source scripts/windows-env.sh
+source tests/support/checks.bash
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/dezovo-msi-test.XXXXXX")
+cleanup() {
+    "$WINESERVER" -k 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Without Wine's menu builder, which would copy each shortcut into this machine's own menus.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
+prepare_wine_prefix
+"$WINESERVER" -p
+"$WINE64" cmd /c exit  # Wine's services start with its first program in a new prefix
+
+msi_property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
+version=$(msi_property "$msi" ProductVersion)
+later_version=$(msi_property "$later_msi" ProductVersion)
+product_code=$(msi_property "$msi" ProductCode)
+later_product_code=$(msi_property "$later_msi" ProductCode)
+icon="$work/dezovo.ico"
+msiinfo extract "$msi" Icon.dezovo.ico >"$icon"
+
+windows_path() { "$WINE64" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+unix_path() { "$WINE64" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+expanded() { "$WINE64" cmd /c echo "$1" 2>/dev/null | tr -d '\r'; }
+user_folder="$(expanded '%LOCALAPPDATA%')\\Programs\\Dezovo"
+user_shortcut="$(expanded '%APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs\\Dezovo.lnk"
+machine_folder="$(expanded '%ProgramW6432%')\\Dezovo"
+
+# msiexec ARG...: msiexec, quiet, logging to $work/msiexec.log; its exit code.
+msiexec() { "$WINE64" msiexec "$@" /qn /l*v "$(windows_path "$work/msiexec.log")"; }
+installs() {  # installs MSI [PROPERTY=VALUE...]
+    local package=$1
+    shift
+    msiexec /i "$(windows_path "$package")" "$@" || { echo "exit code $?"; tail -n 20 "$work/msiexec.log"; return 1; }
+}
+removes() {  # removes CODE: as Installed apps does, with the entry's UninstallString
+    local command
+    command=$(registry_value "$uninstall_key\\$1" UninstallString)
+    [[ "$command" == "MsiExec.exe /X$1" ]] || { echo "UninstallString: $command"; return 1; }
+    msiexec /X"$1" || { echo "exit code $?"; tail -n 20 "$work/msiexec.log"; return 1; }
+}
+state() {  # state FILE: what the prefix holds, its registry on disk
+    "$WINESERVER" -k; "$WINESERVER" -w
+    python3 tests/package/wine_prefix_state.py snapshot "$WINEPREFIX" "$1"
+    "$WINESERVER" -p
+}
+nothing_left() { python3 tests/package/wine_prefix_state.py left-behind "$work/before" "$work/now"; }
+
+# holds FOLDER EXE: the folder holds exactly dezovo.exe, EXE's bytes, and LICENSE, the licence
+# with Windows line ends.
+holds() {
+    local folder
+    folder=$(unix_path "$1")
+    [[ "$(LC_ALL=C ls -A "$folder" 2>&1 | tr '\n' ' ')" == "LICENSE dezovo.exe " ]] || { ls -lA "$folder"; return 1; }
+    cmp "$2" "$folder/dezovo.exe" && cmp <(sed 's/$/\r/' LICENSE) "$folder/LICENSE"
+}
+# shortcut_opens LINK FOLDER: the shortcut, the only one of its name, starts FOLDER\dezovo.exe in
+# FOLDER, with the icon.
+shortcut_opens() {
+    local link fields
+    link=$(unix_path "$1")
+    [[ -f "$link" ]] || { echo "no $1"; return 1; }
+    [[ "$(cd "$(dirname "$link")" && echo Dezovo*)" == "Dezovo.lnk" ]] || { ls "$(dirname "$link")"; return 1; }
+    fields=$(python3 tests/package/shell_link.py "$link") || return 1
+    local expected="target=$2\\dezovo.exe
+arguments=
+working_directory=$2\\
+icon_index=0
+description=Shows n! for a whole number n from 1 to 16"
+    [[ "$(grep -v '^icon=' <<<"$fields")" == "$expected" ]] || { echo "$fields"; return 1; }
+    is_the_icon "$(sed -n 's/^icon=//p' <<<"$fields")"
+}
+is_the_icon() {  # is_the_icon WINDOWS_PATH
+    cmp "$icon" "$(unix_path "$1")" || { echo "icon $1 is not the program's"; return 1; }
+}
+registry_value() {  # registry_value KEY NAME
+    "$WINE64" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+# Windows Installer keeps a product under its code packed: the first three groups of hex digits
+# reversed, and each pair of the last two swapped.
+packed() {
+    local h=${1//[\{\}-]/} reversed i
+    reversed=$(rev <<<"${h:0:8}")$(rev <<<"${h:8:4}")$(rev <<<"${h:12:4}")
+    for ((i = 16; i < 32; i += 2)); do reversed+=${h:i+1:1}${h:i:1}; done
+    echo "$reversed"
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# listed CODE VERSION FOLDER [PRODUCTS_KEY]: Installed apps' entry for the product (Wine keeps every
+# product's under HKLM), and the icon of its registration.
+listed() {
+    local key="$uninstall_key\\$1" products=${4:-'HKCU\Software\Microsoft\Installer\Products'} entry
+    entry="$(registry_value "$key" DisplayName) $(registry_value "$key" DisplayVersion) by $(registry_value "$key" Publisher) in $(registry_value "$key" InstallLocation)"
+    [[ "$entry" == "Dezovo $2 by The Dezovo developers in $3\\" ]] || { echo "entry: $entry"; return 1; }
+    is_the_icon "$(registry_value "$products\\$(packed "$1")" ProductIcon)"
+}
+listed_alone() {  # listed_alone CODE VERSION FOLDER: listed, and the only entry named Dezovo
+    local entries
+    listed "$@" || return 1
+    entries=$("$WINE64" reg query "$uninstall_key" /s 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY_/ { key = $0; sub(/.*\\/, "", key) } $1 == "DisplayName" && $3 == "Dezovo" { print key }')
+    [[ "$entries" == "$1" ]] || { echo "entries named Dezovo: $entries"; return 1; }
+}
+# refused MSI CODE: installing MSI fails, for the newer product CODE that it found. (The message
+# that Windows shows then, from the package's LaunchCondition table, Wine neither shows nor logs
+# in a quiet install.)
+refused() {
+    ! msiexec /i "$(windows_path "$1")" || { echo "it installed"; return 1; }
+    grep -qxF "Property(S): WIX_DOWNGRADE_DETECTED = $2" <(tr -d '\r' <"$work/msiexec.log") ||
+        { tail -n 20 "$work/msiexec.log"; return 1; }
+}
+# The Start menu folder of this install, as Windows Installer resolved it: the user's, or every
+# user's for ALLUSERS=1 (Wine gives the user's for both).
+start_menu() { tr -d '\r' <"$work/msiexec.log" | sed -n 's/^Property(S): ProgramMenuFolder = \(.*\)\\$/\1/p' | tail -n 1; }
+
+state "$work/before"
+
+# ---- For the user --------------------------------------------------------------------------------
+check "msiexec /i $(basename "$msi") /qn installs it for the user" installs "$msi"
+check "%LOCALAPPDATA%\\Programs\\Dezovo holds dezovo.exe and LICENSE" holds "$user_folder" "$exe"
+check "the Start menu shortcut Dezovo starts it there, with the program's icon" shortcut_opens "$user_shortcut" "$user_folder"
+check "Installed apps lists Dezovo $version by The Dezovo developers, its folder and its icon" \
+    listed "$product_code" "$version" "$user_folder"
+
+# A program started right after another one ended may hang under Wine while Wine restarts its
+# desktop process: one long-lived Wine program keeps that up (as scripts/test-windows.sh does).
+"$WINE64" notepad >/dev/null 2>&1 &
+notepad=$!
+timeout 30 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1
+# Wine's classic frame around a sizable window, which Wine draws itself (prepare_wine_prefix).
+check "the installed dezovo.exe passes the end-to-end test" \
+    python3 tests/e2e/dezovo_e2e.py --bellcount "$bellcount" --screenshot-on-failure "$repo/build-package/msi-e2e-failure.png" \
+    --own-frame 4,4,23,4 "$WINE64" "$(unix_path "$user_folder\\dezovo.exe")"
+kill "$notepad" 2>/dev/null
+wait "$notepad" 2>/dev/null
+
+check "msiexec /i $(basename "$later_msi") /qn upgrades it to $later_version" installs "$later_msi"
+check "in its place: the same two files, dezovo.exe the new version's" holds "$user_folder" "$later_exe"
+check "one shortcut, which starts the new version" shortcut_opens "$user_shortcut" "$user_folder"
+check "Installed apps lists $later_version, and only it" \
+    listed_alone "$later_product_code" "$later_version" "$user_folder"
+check "installing $version over it is refused, as a newer version is installed" refused "$msi" "$later_product_code"
+check "and $later_version stays" holds "$user_folder" "$later_exe"
+check "its entry's UninstallString removes it" removes "$later_product_code"
+state "$work/now"
+check "it leaves no file, folder, registry key or value that the installs made" nothing_left
+
+# ---- For every user ------------------------------------------------------------------------------
+check "msiexec /i ALLUSERS=1 installs it for every user" installs "$msi" ALLUSERS=1
+check "Program Files\\Dezovo holds dezovo.exe and LICENSE" holds "$machine_folder" "$exe"
+check "the Start menu has the shortcut Dezovo, which starts it there" \
+    shortcut_opens "$(start_menu)\\Dezovo.lnk" "$machine_folder"
+check "Installed apps lists Dezovo $version, in Program Files" \
+    listed "$product_code" "$version" "$machine_folder" 'HKLM\Software\Classes\Installer\Products'
+check "its entry's UninstallString removes it" removes "$product_code"
+state "$work/now"
+check "it leaves nothing behind either" nothing_left
+
+echo "windows installer: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
