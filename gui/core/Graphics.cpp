@@ -36,7 +36,7 @@ platform::FontSpec TFont::Attributes() const
     const int pixels = height_ == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(height_);
     return {.face = name_,
             .pixelHeight = pixels,
-            .lineHeight = height_ > 0,
+            .wholeLine = height_ > 0,
             .color = toNativeColor(color_),
             .bold = (style_ & fsBold) != 0,
             .italic = (style_ & fsItalic) != 0,

@@ -31,10 +31,10 @@ struct Color {
 
 struct FontSpec {
     std::string face;
-    // In pixels: the height of the characters, or of a whole line of text where lineHeight is set.
+    // In pixels: the height of the characters, or of a whole line of text where wholeLine is set.
     // Zero leaves the window system's own size.
     int pixelHeight = 0;
-    bool lineHeight = false;
+    bool wholeLine = false;
     Color color;
     bool bold = false, italic = false, underline = false, strikeOut = false;
 };

@@ -49,7 +49,7 @@ QFont toQFont(const platform::FontSpec& wanted)
     font.setItalic(wanted.italic);
     font.setUnderline(wanted.underline);
     font.setStrikeOut(wanted.strikeOut);
-    if (wanted.pixelHeight > 0 && !wanted.lineHeight) {
+    if (wanted.pixelHeight > 0 && !wanted.wholeLine) {
         font.setPixelSize(wanted.pixelHeight);
     } else if (wanted.pixelHeight > 0) {
         // Find the character size that gives the line of text asked for, from one measurement,

@@ -77,17 +77,21 @@ public:
             return source->setAccessibleValue(std::wstring(value, SysStringLen(value))) ? S_OK : E_INVALIDARG;
         });
     }
+    // The system's word for the action, in the user's language, where it gives one.
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* text) override
     {
-        return textAnswer(child, text, &AccessibleSource::defaultAction,
-            [&] { return standard_->get_accDefaultAction(child, text); });
+        if (source() == nullptr) return RPC_E_DISCONNECTED;
+        *text = nullptr;
+        const HRESULT standard = standard_->get_accDefaultAction(child, text);
+        if (*text != nullptr) return standard;
+        return textAnswer(child, text, &AccessibleSource::defaultAction, [standard] { return standard; });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
         AccessibleSource* source = this->source();
         if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (!isSelf(child) || !source->defaultAction()) return standard_->accDoDefaultAction(child);
         return guarded(E_FAIL, [&] {
+            if (!isSelf(child) || !source->defaultAction()) return standard_->accDoDefaultAction(child);
             source->doDefaultAction();
             return S_OK;
         });

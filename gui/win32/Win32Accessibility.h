@@ -20,6 +20,7 @@ public:
     virtual std::optional<std::wstring> accessibleValue() const { return std::nullopt; }
     // A value that assistive technology sets; false where the control takes none, or not this one.
     virtual bool setAccessibleValue(const std::wstring& /*value*/) { return false; }
+    // The default action's word where the system gives none; nothing: no action of the control's own.
     virtual std::optional<std::wstring> defaultAction() const { return std::nullopt; }
     // Called inside the accessibility call: whatever it starts must not wait for the caller.
     virtual void doDefaultAction() {}

@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <functional>
 #include <optional>
 #include <utility>
 
 namespace gui::win32 {
 namespace {
 
-HWND createChild(const Win32Form& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0)
+HWND createChild(const Win32Window& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0)
 {
     return CreateWindowExW(extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.hwnd(),
                            nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -33,26 +32,26 @@ std::optional<platform::Key> libraryKey(WPARAM virtualKey)
 
 class Win32Label : public NativeWindow<platform::NativeControl> {
 public:
-    explicit Win32Label(Win32Form& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX), nullptr) {}
+    explicit Win32Label(const Win32Window& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
     void setFocusControl(platform::NativeControl* control) override
     {
         if (control != nullptr) dynamic_cast<Win32Window&>(*control).placeAfter(hwnd());
     }
 };
 
-// A control that takes the focus: it reports the focus coming, and its keys.
-template <class Base>
+// A control that takes the focus: it reports the focus coming, and its keys, and the other events
+// of its kind to the library's control, until that control goes.
+template <class Base, class Events>
 class Win32Focusable : public NativeWindow<Base> {
 public:
-    Win32Focusable(HWND hwnd, platform::ControlEvents& events) : NativeWindow<Base>(hwnd, &events)
-    {
-        this->subclass();
-    }
+    Win32Focusable(HWND hwnd, Events& events) : NativeWindow<Base>(hwnd), events_(&events) { this->subclass(); }
+    ~Win32Focusable() override { events_ = nullptr; }
 
 protected:
+    Events* events() const { return events_; }
+
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        platform::ControlEvents* events = this->events();
         switch (message) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
@@ -65,12 +64,12 @@ protected:
         }
         case WM_SETFOCUS: {
             const LRESULT result = this->callOriginal(message, wParam, lParam);
-            if (events != nullptr)
-                events->nativeFocusIn(pressing_ ? platform::FocusReason::Mouse : platform::FocusReason::Other);
+            if (events_ != nullptr)
+                events_->nativeFocusIn(pressing_ ? platform::FocusReason::Mouse : platform::FocusReason::Other);
             return result;
         }
         case WM_KEYDOWN:
-            if (const auto key = libraryKey(wParam); key && events != nullptr && events->nativeKey(*key)) return 0;
+            if (const auto key = libraryKey(wParam); key && events_ != nullptr && events_->nativeKey(*key)) return 0;
             break;
         default: break;
         }
@@ -78,22 +77,24 @@ protected:
     }
 
 private:
+    Events* events_;
     bool pressing_ = false;
 };
 
-class Win32Button : public Win32Focusable<platform::NativeControl>, public AccessibleSource {
+class Win32Button : public Win32Focusable<platform::NativeControl, platform::ButtonEvents>, public AccessibleSource {
 public:
-    Win32Button(Win32Form& form, platform::ControlEvents& events)
+    Win32Button(const Win32Window& form, platform::ButtonEvents& events)
         : Win32Focusable(createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
     {
     }
     // However it was pressed: the mouse, the space bar, or assistive technology's default action.
     void commanded(WORD code) override
     {
-        if (code == BN_CLICKED) events()->nativeClick();
+        if (code == BN_CLICKED && events() != nullptr) events()->nativeClick();
     }
     long accessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
-    std::optional<std::wstring> defaultAction() const override { return L"Naci\u015bnij"; }
+    // Where the system has no word of its own, in the user's language, for a button's press.
+    std::optional<std::wstring> defaultAction() const override { return L"Press"; }
     // Carried out once the call has returned, as the press of a key or the mouse would be.
     void doDefaultAction() override { PostMessageW(hwnd(), pressMessage, 0, 0); }
 
@@ -115,9 +116,9 @@ private:
 };
 
 // A text field; the number field is one with a pair of arrows inside its right edge.
-class Win32Edit : public Win32Focusable<platform::NativeEdit> {
+class Win32Edit : public Win32Focusable<platform::NativeEdit, platform::EditEvents> {
 public:
-    Win32Edit(Win32Form& form, platform::ControlEvents& events)
+    Win32Edit(const Win32Window& form, platform::EditEvents& events)
         : Win32Focusable(createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
     {
         // No limit of the edit's own (30,000 characters by default) on what is typed or pasted.
@@ -134,6 +135,11 @@ public:
     void announce(std::string_view) override
     {
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
+    // However the text changed: typed, pasted, dropped, or set by whichever program.
+    void commanded(WORD code) override
+    {
+        if (code == EN_CHANGE && events() != nullptr) events()->nativeTextChanged();
     }
 
 protected:
@@ -165,48 +171,52 @@ private:
 // takes instead of the up-down's own position.
 class Win32UpDown : public Win32Window, public AccessibleSource {
 public:
-    Win32UpDown(Win32Form& form, platform::ControlEvents& events, std::function<std::wstring()> name)
-        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK), &events),
-          name_(std::move(name))
+    Win32UpDown(const Win32Window& form, platform::NumberFieldEvents& events)
+        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK)), events_(&events)
     {
         subclass();
     }
+    ~Win32UpDown() override { events_ = nullptr; }
+    void nameAfter(HWND label) { label_ = label; }
 
     // Its range, step and position stand for the field's, for whoever reads the up-down.
     void showValue()
     {
-        if (events() == nullptr) return;
-        const platform::ValueRange range = events()->nativeRange();
+        if (events_ == nullptr) return;
+        const platform::ValueRange range = events_->nativeRange();
         SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range.minimum), static_cast<LPARAM>(range.maximum));
         // One step of the increment each time, however long an arrow is held.
         UDACCEL step{0, static_cast<UINT>(range.increment)};
         SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
-        SendMessageW(hwnd(), UDM_SETPOS32, 0, events()->nativeValue());
+        SendMessageW(hwnd(), UDM_SETPOS32, 0, events_->nativeValue());
     }
 
     LRESULT notified(const NMHDR& header) override
     {
-        if (header.code != UDN_DELTAPOS) return 0;
+        if (header.code != UDN_DELTAPOS || events_ == nullptr) return 0;
         const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-        if (change.iDelta != 0) events()->nativeStep(change.iDelta > 0 ? +1 : -1);
+        if (change.iDelta != 0) events_->nativeStep(change.iDelta > 0 ? +1 : -1);
         return TRUE;  // the library has set the field; the up-down keeps its position
     }
 
     // To assistive technology, a spin button named as the field is, whose value is the field's.
     long accessibleRole() const override { return ROLE_SYSTEM_SPINBUTTON; }
-    std::optional<std::wstring> accessibleName() const override { return name_(); }
+    std::optional<std::wstring> accessibleName() const override
+    {
+        return label_ != nullptr ? windowText(label_) : std::wstring();
+    }
     std::optional<std::wstring> accessibleValue() const override
     {
-        if (events() == nullptr) return std::nullopt;
-        return std::to_wstring(events()->nativeValue());
+        if (events_ == nullptr) return std::nullopt;
+        return std::to_wstring(events_->nativeValue());
     }
     // Any number; the field keeps it within its range.
     bool setAccessibleValue(const std::wstring& value) override
     {
         wchar_t* end = nullptr;
         const double number = std::wcstod(value.c_str(), &end);
-        if (events() == nullptr || end == value.c_str() || *end != L'\0') return false;
-        events()->nativeSetValue(number);
+        if (events_ == nullptr || end == value.c_str() || *end != L'\0') return false;
+        events_->nativeSetValue(number);
         return true;
     }
 
@@ -219,65 +229,61 @@ protected:
     }
 
 private:
-    std::function<std::wstring()> name_;
+    platform::NumberFieldEvents* events_;
+    HWND label_ = nullptr;
 };
 
 class Win32SpinEdit : public Win32Edit {
 public:
-    Win32SpinEdit(Win32Form& form, platform::ControlEvents& events)
-        : Win32Edit(form, events), form_(form), arrows_(form, events, [this] { return labelText(); })
+    Win32SpinEdit(const Win32Window& form, platform::NumberFieldEvents& events)
+        : Win32Edit(form, events), arrows_(form, events)
     {
     }
     // The field's bounds hold the editor and, at their right, the arrows.
     void setBounds(const platform::Rect& bounds) override
     {
         const int arrows =
-            std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(form_.hwnd())), bounds.width / 2);
+            std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(GetParent(hwnd()))), bounds.width / 2);
         Win32Edit::setBounds({bounds.left, bounds.top, bounds.width - arrows, bounds.height});
         MoveWindow(arrows_.hwnd(), bounds.left + bounds.width - arrows, bounds.top, arrows, bounds.height, TRUE);
     }
     void commanded(WORD code) override
     {
+        Win32Edit::commanded(code);
         if (code == EN_CHANGE) arrows_.showValue();
     }
     // The arrows stay right after the editor, so that nothing comes between the label and either.
     void placeAfter(HWND label) override
     {
-        label_ = label;
         Win32Edit::placeAfter(label);
-        SetWindowPos(arrows_.hwnd(), hwnd(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        arrows_.placeAfter(hwnd());
+        arrows_.nameAfter(label);
     }
 
 private:
-    std::wstring labelText() const
-    {
-        if (label_ == nullptr) return {};
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label_)) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(label_, text.data(), static_cast<int>(text.size()))));
-        return text;
-    }
-
-    const Win32Form& form_;
     Win32UpDown arrows_;
-    HWND label_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<platform::NativeControl> makeLabel(Win32Form& form)
+std::unique_ptr<platform::NativeControl> makeLabel(const Win32Window& form)
 {
     return std::make_unique<Win32Label>(form);
 }
 
-std::unique_ptr<platform::NativeControl> makeButton(Win32Form& form, platform::ControlEvents& events)
+std::unique_ptr<platform::NativeControl> makeButton(const Win32Window& form, platform::ButtonEvents& events)
 {
     return std::make_unique<Win32Button>(form, events);
 }
 
-std::unique_ptr<platform::NativeEdit> makeEdit(Win32Form& form, platform::ControlEvents& events, bool withArrows)
+std::unique_ptr<platform::NativeEdit> makeEdit(const Win32Window& form, platform::EditEvents& events)
 {
-    if (withArrows) return std::make_unique<Win32SpinEdit>(form, events);
     return std::make_unique<Win32Edit>(form, events);
+}
+
+std::unique_ptr<platform::NativeEdit> makeNumberField(const Win32Window& form, platform::NumberFieldEvents& events)
+{
+    return std::make_unique<Win32SpinEdit>(form, events);
 }
 
 }  // namespace gui::win32

@@ -4,14 +4,15 @@
 // library's control and otherwise keeps the system control's own behaviour only where it is the
 // library's too: EDIT edits text, BUTTON takes the mouse and the space bar.
 
-#include "Win32Form.h"
+#include "Win32Window.h"
 
 #include <memory>
 
 namespace gui::win32 {
 
-std::unique_ptr<platform::NativeControl> makeLabel(Win32Form& form);
-std::unique_ptr<platform::NativeControl> makeButton(Win32Form& form, platform::ControlEvents& events);
-std::unique_ptr<platform::NativeEdit> makeEdit(Win32Form& form, platform::ControlEvents& events, bool withArrows);
+std::unique_ptr<platform::NativeControl> makeLabel(const Win32Window& form);
+std::unique_ptr<platform::NativeControl> makeButton(const Win32Window& form, platform::ButtonEvents& events);
+std::unique_ptr<platform::NativeEdit> makeEdit(const Win32Window& form, platform::EditEvents& events);
+std::unique_ptr<platform::NativeEdit> makeNumberField(const Win32Window& form, platform::NumberFieldEvents& events);
 
 }  // namespace gui::win32

@@ -7,159 +7,181 @@
 namespace gui::win32 {
 namespace {
 
-constexpr const wchar_t* formClassName = L"DezovoForm";
-
-// Registered once, with the first form.
-ATOM formClass()
+// The form class of that name, registered with the first form of that class.
+const wchar_t* formClass(const std::wstring& name)
 {
-    static const ATOM atom = registerWindowClass(formClassName, &Win32Window::procedure);
-    return atom;
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(program, name.c_str(), &windowClass)) return name.c_str();
+    windowClass.lpfnWndProc = &Win32Window::procedure;
+    windowClass.hInstance = program;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name.c_str();
+    RegisterClassExW(&windowClass);
+    return name.c_str();
 }
 
-}  // namespace
-
-Win32Form::Win32Form(platform::ControlEvents& events, HICON bigIcon, HICON smallIcon)
-    : NativeWindow(CreateWindowExW(0, MAKEINTATOM(formClass()), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr),
-                   &events)
-{
-    if (bigIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-    if (smallIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
-}
-
-Win32Form* Win32Form::containing(HWND hwnd)
-{
-    HWND root = GetAncestor(hwnd, GA_ROOT);
-    if (root == nullptr || GetClassLongPtrW(root, GCW_ATOM) != formClass()) return nullptr;
-    return static_cast<Win32Form*>(from(root));
-}
-
-void Win32Form::setBounds(const platform::Rect& bounds)
-{
-    design_ = bounds;
-    placeFrame();
-}
-
-void Win32Form::setClientScale(int numerator, int denominator, int designPixelsPerInch)
-{
-    scale_ = {numerator, denominator};
-    designPixelsPerInch_ = designPixelsPerInch;
-    placeFrame();
-}
-
-// Left, Top, Width and Height are the outer frame's at the layout's density; the client area that
-// they leave inside the frame of that density is scaled with the controls, and today's frame, at
-// today's density, goes around it.
-void Win32Form::placeFrame()
-{
-    if (takingSuggestedFrame_ || IsIconic(hwnd()) || IsZoomed(hwnd())) return;
-    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE));
-    const auto extendedStyle = static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE));
-    const SIZE designed = density::frameAt(style, extendedStyle, designPixelsPerInch_);
-    const SIZE today = density::frameAt(style, extendedStyle, density::ofWindow(hwnd()));
-    const rules::Size outer = rules::scaledOuterSize({design_.width, design_.height}, {designed.cx, designed.cy},
-                                                     {today.cx, today.cy}, scale_);
-    platform::Rect placed{design_.left, design_.top, outer.width, outer.height};
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (events() != nullptr &&
-        GetMonitorInfoW(MonitorFromPoint({design_.left, design_.top}, MONITOR_DEFAULTTONEAREST), &monitor)) {
-        const RECT& work = monitor.rcWork;
-        placed = events()->nativePlaceFrame(placed, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+class Win32Form : public NativeWindow<platform::NativeForm> {
+public:
+    Win32Form(platform::FormEvents& events, const std::wstring& windowClass, HICON bigIcon, HICON smallIcon)
+        : NativeWindow(CreateWindowExW(0, formClass(windowClass), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr)),
+          events_(&events)
+    {
+        if (bigIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+        if (smallIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
     }
-    placedSize_ = {placed.width, placed.height};
-    SetWindowPos(hwnd(), nullptr, placed.left, placed.top, placed.width, placed.height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
+    ~Win32Form() override { events_ = nullptr; }
 
-void Win32Form::show(platform::ShowMode mode)
-{
-    int command = SW_SHOWNORMAL;
-    if (mode == platform::ShowMode::Maximized) command = SW_SHOWMAXIMIZED;
-    if (mode == platform::ShowMode::Minimized) command = SW_SHOWMINNOACTIVE;
-    ShowWindow(hwnd(), command);
-    UpdateWindow(hwnd());
-}
+    bool takeKey(platform::Key key) { return events_ != nullptr && events_->nativeKey(key); }
 
-LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CLOSE:
-        // The library decides whether the window closes; it ends the program if it is the main one.
-        if (events() != nullptr) events()->nativeClose();
-        return 0;
-    case WM_COMMAND:
-        if (lParam != 0)
-            if (Win32Window* control = from(reinterpret_cast<HWND>(lParam)); control && control->events())
-                control->commanded(HIWORD(wParam));
-        return 0;
-    case WM_NOTIFY: {
-        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
-        if (Win32Window* control = from(header.hwndFrom); control && control->events()) return control->notified(header);
-        return 0;
+    void setBounds(const platform::Rect& bounds) override
+    {
+        SetWindowPos(hwnd(), nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-        if (Win32Window* control = from(reinterpret_cast<HWND>(lParam))) {
-            const auto dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, control->textColor());
-            SetBkColor(dc, control->backgroundColor());
-            return reinterpret_cast<LRESULT>(control->backgroundBrush());
-        }
-        break;
-    case WM_CTLCOLORBTN:
+    platform::Size frameSize(int pixelsPerInch) const override
+    {
+        const SIZE frame = density::frameAt(static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)),
+                                            static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)), pixelsPerInch);
+        return {frame.cx, frame.cy};
+    }
+    platform::WindowState state() const override
+    {
+        if (IsIconic(hwnd())) return platform::WindowState::Minimized;
+        return IsZoomed(hwnd()) ? platform::WindowState::Maximized : platform::WindowState::Normal;
+    }
+    void show(platform::WindowState state) override
+    {
+        int command = SW_SHOWNORMAL;
+        if (state == platform::WindowState::Maximized) command = SW_SHOWMAXIMIZED;
+        if (state == platform::WindowState::Minimized) command = SW_SHOWMINNOACTIVE;
+        ShowWindow(hwnd(), command);
+        UpdateWindow(hwnd());
+    }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_CLOSE: return closeAsked();
+        case WM_COMMAND: return passCommand(wParam, lParam);
+        case WM_NOTIFY: return passNotification(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT: return colorControl(message, wParam, lParam);
         // What shows around a button's rounded face is the form.
-        return reinterpret_cast<LRESULT>(backgroundBrush());
-    case WM_ERASEBKGND: {
+        case WM_CTLCOLORBTN: return reinterpret_cast<LRESULT>(backgroundBrush());
+        case WM_ERASEBKGND: return eraseBackground(reinterpret_cast<HDC>(wParam));
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED: systemChanged(message, wParam, lParam); break;
+        case WM_DPICHANGED: return densityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        case WM_SETFOCUS: return focusTaken(reinterpret_cast<HWND>(wParam));
+        case WM_GETMINMAXINFO: return limitTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
+        case WM_SIZE: sizeChanged(wParam); break;
+        default: break;
+        }
+        return NativeWindow::handle(message, wParam, lParam);
+    }
+
+private:
+    // The library decides whether the window closes; it ends the program if it is the main one.
+    LRESULT closeAsked()
+    {
+        if (events_ != nullptr) events_->nativeClose();
+        return 0;
+    }
+    LRESULT passCommand(WPARAM wParam, LPARAM lParam)
+    {
+        if (Win32Window* control = from(reinterpret_cast<HWND>(lParam))) control->commanded(HIWORD(wParam));
+        return 0;
+    }
+    LRESULT passNotification(const NMHDR& header)
+    {
+        if (Win32Window* control = from(header.hwndFrom)) return control->notified(header);
+        return 0;
+    }
+    LRESULT colorControl(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const Win32Window* control = from(reinterpret_cast<HWND>(lParam));
+        if (control == nullptr) return NativeWindow::handle(message, wParam, lParam);
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, control->textColor());
+        SetBkColor(dc, control->backgroundColor());
+        return reinterpret_cast<LRESULT>(control->backgroundBrush());
+    }
+    LRESULT eraseBackground(HDC dc)
+    {
         RECT client;
         GetClientRect(hwnd(), &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush());
+        FillRect(dc, &client, backgroundBrush());
         return 1;
     }
-    case WM_SYSCOLORCHANGE:
-    case WM_SETTINGCHANGE:
-    case WM_THEMECHANGED:
-        // The system's colours (high contrast among them), or its visual style, changed: the
-        // common controls are told, as they must be, and everything is drawn again in the new ones.
+    // The system's colours (high contrast among them), its metrics or its visual style changed:
+    // the common controls are told, as they must be, and everything is drawn again in the new
+    // ones. New metrics or a new style may give the frame another size.
+    void systemChanged(UINT message, WPARAM wParam, LPARAM lParam)
+    {
         for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
             SendMessageW(child, message, wParam, lParam);
         RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-        break;
-    case WM_DPICHANGED: {
-        // The library lays the window out again for the new density; Windows' rectangle for it
-        // keeps it where the user moved it.
-        const RECT suggested = *reinterpret_cast<const RECT*>(lParam);
-        takingSuggestedFrame_ = true;
-        if (events() != nullptr) events()->nativeDensityChanged(HIWORD(wParam));
-        takingSuggestedFrame_ = false;
-        placedSize_ = {suggested.right - suggested.left, suggested.bottom - suggested.top};
-        SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, placedSize_.width, placedSize_.height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (message != WM_SYSCOLORCHANGE && events_ != nullptr) events_->nativeFrameChanged();
+    }
+    // The library lays the window out again for the new density; Windows' rectangle for it keeps
+    // it where the user moved it.
+    LRESULT densityChanged(int pixelsPerInch, const RECT& suggested)
+    {
+        if (events_ != nullptr) events_->nativeDensityChanged(pixelsPerInch, toRect(suggested));
         return 0;
     }
-    case WM_SETFOCUS:
-        // The form itself took the focus, as it was activated; the library gives it on to a control.
-        // A control giving up the focus to its form, as it goes, is no activation.
-        if (events() != nullptr && !IsChild(hwnd(), reinterpret_cast<HWND>(wParam)))
-            events()->nativeFocusIn(platform::FocusReason::Restored);
-        return 0;
-    case WM_GETMINMAXINFO: {
-        // Windows limits a window's size to about the screen's; on a screen smaller than the
-        // window, that would shrink the frame that the library placed at its own size.
-        auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-        limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, placedSize_.width);
-        limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, placedSize_.height);
+    // The form itself took the focus, as it was activated; the library gives it on to a control.
+    // A control giving up the focus to its form, as it goes, is no activation.
+    LRESULT focusTaken(HWND previous)
+    {
+        if (events_ != nullptr && !IsChild(hwnd(), previous)) events_->nativeFocusIn(platform::FocusReason::Restored);
         return 0;
     }
-    case WM_SIZE:
-        // A form restored while active has no focus yet: Windows gave none to its minimised window.
-        if (wParam != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()) &&
-            events() != nullptr)
-            events()->nativeFocusIn(platform::FocusReason::Restored);
-        break;
-    default: break;
+    // Windows limits a window's size to about the screen's; on a screen smaller than the window,
+    // that would shrink the frame that the library placed at its own size.
+    LRESULT limitTracking(MINMAXINFO& limits)
+    {
+        if (events_ == nullptr) return 0;
+        const platform::Rect placed = events_->nativePlacedFrame();
+        limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, placed.width);
+        limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, placed.height);
+        return 0;
     }
-    return NativeWindow::handle(message, wParam, lParam);
+    // A form restored while active has no focus yet: Windows gave none to its minimised window.
+    void sizeChanged(WPARAM kind)
+    {
+        if (kind != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()) &&
+            events_ != nullptr)
+            events_->nativeFocusIn(platform::FocusReason::Restored);
+    }
+
+    platform::FormEvents* events_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events, const std::wstring& windowClass,
+                                               HICON bigIcon, HICON smallIcon)
+{
+    return std::make_unique<Win32Form>(events, windowClass, bigIcon, smallIcon);
+}
+
+bool formTakesTab(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    // A form's class, whatever its name, has the library's procedure; system controls are subclassed.
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (root == nullptr || GetClassLongPtrW(root, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&Win32Window::procedure))
+        return false;
+    auto* form = static_cast<Win32Form*>(Win32Window::from(root));
+    return form != nullptr && form->takeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab);
 }
 
 }  // namespace gui::win32

@@ -14,30 +14,6 @@
 namespace gui::win32 {
 namespace {
 
-// The screen's device context with a font of the library's chosen in it, for measuring text.
-class ScreenFont {
-public:
-    explicit ScreenFont(const platform::FontSpec& wanted)
-        : dc_(GetDC(nullptr)), font_(createFont(wanted)), previous_(SelectObject(dc_, font_))
-    {
-    }
-    ~ScreenFont()
-    {
-        SelectObject(dc_, previous_);
-        DeleteObject(font_);
-        ReleaseDC(nullptr, dc_);
-    }
-    ScreenFont(const ScreenFont&) = delete;
-    ScreenFont& operator=(const ScreenFont&) = delete;
-
-    HDC dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HFONT font_;
-    HGDIOBJ previous_;
-};
-
 HICON loadProgramIcon(const wchar_t* name, int widthMetric, int heightMetric)
 {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON,
@@ -60,37 +36,50 @@ public:
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
-    std::unique_ptr<platform::NativeForm> createForm(platform::ControlEvents& events) override
+    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events,
+                                                     std::string_view windowClass) override
     {
-        return std::make_unique<Win32Form>(events, bigIcon_, smallIcon_);
+        return makeForm(events, toWide(windowClass), bigIcon_, smallIcon_);
     }
     std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm& parent) override
     {
-        return makeLabel(dynamic_cast<Win32Form&>(parent));
+        return makeLabel(dynamic_cast<const Win32Window&>(parent));
     }
     std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent,
-                                                          platform::ControlEvents& events) override
+                                                          platform::ButtonEvents& events) override
     {
-        return makeButton(dynamic_cast<Win32Form&>(parent), events);
+        return makeButton(dynamic_cast<const Win32Window&>(parent), events);
     }
-    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::ControlEvents& events,
-                                                     bool arrows) override
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent,
+                                                     platform::EditEvents& events) override
     {
-        return makeEdit(dynamic_cast<Win32Form&>(parent), events, arrows);
+        return makeEdit(dynamic_cast<const Win32Window&>(parent), events);
+    }
+    std::unique_ptr<platform::NativeEdit> createNumberField(platform::NativeForm& parent,
+                                                            platform::NumberFieldEvents& events) override
+    {
+        return makeNumberField(dynamic_cast<const Win32Window&>(parent), events);
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
     int screenPixelsPerInch() const override { return density::ofSystem(); }
+    platform::Rect workAreaAt(int left, int top) const override
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST), &monitor);
+        return toRect(monitor.rcWork);
+    }
     void useCharacters(std::string_view utf8) override { win32::useCharacters(toWide(utf8)); }
     int lineHeight(const platform::FontSpec& font) const override
     {
-        const ScreenFont screen(font);
+        const ScreenFont screen(createFont(font));
         TEXTMETRICW metrics{};
         GetTextMetricsW(screen.dc(), &metrics);
         return metrics.tmHeight;
     }
     platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
     {
-        const ScreenFont screen(font);
+        const ScreenFont screen(createFont(font));
         const std::wstring text = toWide(utf8);
         SIZE extent{};
         GetTextExtentPoint32W(screen.dc(), text.c_str(), static_cast<int>(text.size()), &extent);
@@ -115,21 +104,21 @@ public:
             path.resize(path.size() * 2);
         }
     }
-    platform::ShowMode startupShowMode() const override
+    platform::WindowState startupState() const override
     {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         GetStartupInfoW(&startup);
-        if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0) return platform::ShowMode::Normal;
+        if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0) return platform::WindowState::Normal;
         switch (startup.wShowWindow) {
-        case SW_SHOWMAXIMIZED: return platform::ShowMode::Maximized;
+        case SW_SHOWMAXIMIZED: return platform::WindowState::Maximized;
         // Windows shows a program's first window with the start-up command it was given, whatever the
         // program asks; so one started minimised and activated (as Wine's "start /min" does) opens
         // minimised too.
         case SW_SHOWMINNOACTIVE:
         case SW_SHOWMINIMIZED:
-        case SW_MINIMIZE: return platform::ShowMode::Minimized;
-        default: return platform::ShowMode::Normal;
+        case SW_MINIMIZE: return platform::WindowState::Minimized;
+        default: return platform::WindowState::Normal;
         }
     }
     // The icon resource, made from the program's picture when it is built (Explorer shows it from
@@ -144,14 +133,14 @@ public:
     void releaseMouseCapture() override { ReleaseCapture(); }
     void showError(const platform::NativeForm* owner, std::string_view title, std::string_view text) override
     {
-        HWND ownerWindow = owner != nullptr ? dynamic_cast<const Win32Form&>(*owner).hwnd() : nullptr;
+        HWND ownerWindow = owner != nullptr ? dynamic_cast<const Win32Window&>(*owner).hwnd() : nullptr;
         MessageBoxW(ownerWindow, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR);
     }
     void run() override
     {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (guarded(true, [&] { return takesTab(message); })) continue;
+            if (guarded(true, [&] { return formTakesTab(message); })) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
@@ -159,16 +148,6 @@ public:
     void quit() override { PostQuitMessage(0); }
 
 private:
-    // Tab and Shift+Tab in a form go to the form, and no further.
-    static bool takesTab(const MSG& message)
-    {
-        if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-        Win32Form* form = Win32Form::containing(message.hwnd);
-        if (form == nullptr || form->events() == nullptr) return false;
-        return form->events()->nativeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab);
-    }
-
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;
     bool comStarted_ = false;

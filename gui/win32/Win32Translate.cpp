@@ -22,12 +22,26 @@ std::string toUtf8(std::wstring_view wide)
     return utf8;
 }
 
+std::optional<int> systemColorIndex(platform::Color color)
+{
+    switch (color.system) {
+    case platform::SystemColor::ButtonFace: return COLOR_BTNFACE;
+    case platform::SystemColor::WindowText: return COLOR_WINDOWTEXT;
+    case platform::SystemColor::Window: return COLOR_WINDOW;
+    case platform::SystemColor::None: break;
+    }
+    return std::nullopt;
+}
+
 COLORREF toColorRef(platform::Color color)
 {
-    // The library's system colours carry Win32's own colour indices.
-    if ((color & platform::SystemColor::flag) != 0)
-        return GetSysColor(static_cast<int>(color & ~platform::SystemColor::flag));
-    return color & 0x00FFFFFF;
+    if (const auto index = systemColorIndex(color)) return GetSysColor(*index);
+    return RGB(color.red, color.green, color.blue);
+}
+
+platform::Rect toRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
 }  // namespace gui::win32

@@ -4,18 +4,14 @@
 
 namespace gui::win32 {
 
-ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure)
+std::wstring windowText(HWND window)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    return RegisterClassExW(&windowClass);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
-Win32Window::Win32Window(HWND hwnd, platform::ControlEvents* events) : hwnd_(hwnd), events_(events)
+Win32Window::Win32Window(HWND hwnd) : hwnd_(hwnd)
 {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     showBackground(background_);
@@ -24,7 +20,6 @@ Win32Window::Win32Window(HWND hwnd, platform::ControlEvents* events) : hwnd_(hwn
 Win32Window::~Win32Window()
 {
     // The messages of its destruction go to the system alone: the library's control is going.
-    events_ = nullptr;
     if (original_ != nullptr) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
@@ -80,15 +75,14 @@ void Win32Window::showFont(const platform::FontSpec& wanted)
 HBRUSH Win32Window::backgroundBrush() const
 {
     // Asked for each time: the system may make its brush of a colour anew when the colour changes.
-    if ((background_ & platform::SystemColor::flag) != 0)
-        return GetSysColorBrush(static_cast<int>(background_ & ~platform::SystemColor::flag));
+    if (const auto index = systemColorIndex(background_)) return GetSysColorBrush(*index);
     return brush_;
 }
 
 void Win32Window::showBackground(platform::Color color)
 {
     if (brush_ != nullptr) DeleteObject(brush_);
-    brush_ = (color & platform::SystemColor::flag) != 0 ? nullptr : CreateSolidBrush(toColorRef(color));
+    brush_ = systemColorIndex(color) ? nullptr : CreateSolidBrush(toColorRef(color));
     background_ = color;
     InvalidateRect(hwnd_, nullptr, TRUE);
 }

@@ -17,8 +17,6 @@ public:
     Win32Window& operator=(const Win32Window&) = delete;
 
     HWND hwnd() const { return hwnd_; }
-    // Nothing once the window is going away.
-    platform::ControlEvents* events() const { return events_; }
     // Resolved as the window is drawn, so that a change of the system's colours shows at once.
     COLORREF textColor() const { return toColorRef(textColor_); }
     COLORREF backgroundColor() const { return toColorRef(background_); }
@@ -26,17 +24,18 @@ public:
 
     static Win32Window* from(HWND hwnd);
 
-    // A notification that the window sent its parent form, WM_COMMAND's code or WM_NOTIFY's header.
+    // A notification that the window sent its parent form, WM_COMMAND's code or WM_NOTIFY's header;
+    // a window whose library control is going reports none of them.
     virtual void commanded(WORD /*code*/) {}
     virtual LRESULT notified(const NMHDR& /*header*/) { return 0; }
     // Puts the window, and any window that it keeps beside it, right after label in z-order: the
     // system names a control after the label before it.
     virtual void placeAfter(HWND label);
-    // The window procedure of the form class and of every subclassed system control.
+    // The window procedure of the form classes and of every subclassed system control.
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
-    Win32Window(HWND hwnd, platform::ControlEvents* events);
+    explicit Win32Window(HWND hwnd);
     virtual ~Win32Window();
 
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -49,16 +48,14 @@ protected:
 
 private:
     HWND hwnd_;
-    platform::ControlEvents* events_;
     WNDPROC original_ = nullptr;
     HFONT font_ = nullptr;
-    platform::Color textColor_ = platform::SystemColor::windowText;
-    platform::Color background_ = platform::SystemColor::window;
+    platform::Color textColor_{platform::SystemColor::WindowText};
+    platform::Color background_{platform::SystemColor::Window};
     HBRUSH brush_ = nullptr;  // of a colour of the program's own; the system's are the system's
 };
 
-// Registers a window class of this program with the arrow cursor; returns its atom.
-ATOM registerWindowClass(const wchar_t* name, WNDPROC procedure);
+std::wstring windowText(HWND window);
 
 // The requests that forms and controls carry out alike; Base is NativeControl or NativeForm.
 template <class Base>
@@ -69,12 +66,7 @@ public:
         MoveWindow(hwnd(), bounds.left, bounds.top, bounds.width, bounds.height, TRUE);
     }
     void setText(std::string_view utf8) override { SetWindowTextW(hwnd(), toWide(utf8).c_str()); }
-    std::string text() const override
-    {
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd())) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size()))));
-        return toUtf8(text);
-    }
+    std::string text() const override { return toUtf8(windowText(hwnd())); }
     void setFont(const platform::FontSpec& wanted) override { showFont(wanted); }
     void setColor(platform::Color color) override { showBackground(color); }
     // In a window that is not active, SetFocus would activate it; its form asks the library for

@@ -210,7 +210,8 @@ TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNotAndOnlyWhileIt
 
     since = logSize();
     button().events->nativeClick();  // the same result again, told again
-    EXPECT_EQ(platform_->logSince(since), (Log{"Edit1 setText 120", "Edit1 moveCaretToStart", "Edit1 announce 120"}));
+    EXPECT_EQ(platform_->logSince(since),
+              (Log{"Button1 setFocus", "Edit1 setText 120", "Edit1 moveCaretToStart", "Edit1 announce 120"}));
 
     since = logSize();
     Form1->SpinEdit1->SetValue(7);  // as an assistive tool sets it

@@ -4,8 +4,8 @@
 
 #include "Unit1.h"
 
-#include "../support/RelayPlatform.h"
 #include "OwnWindow.h"
+#include "RelayPlatform.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -41,7 +41,7 @@ protected:
         platform_ = platform.get();
         gui::Application->UsePlatform(std::move(platform));
         gui::Application->CreateForm(Form1);
-        gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
+        gui::Application->MainForm()->Show(gui::platform::WindowState::Normal);
         ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
         numberField_ = controlsOfClass(L"Edit").front();
     }

@@ -68,7 +68,7 @@ protected:
     static void SetUpTestSuite()
     {
         gui::Application->CreateForm(Form1);
-        gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
+        gui::Application->MainForm()->Show(gui::platform::WindowState::Normal);
         handleMessagesFor(300);
     }
 };

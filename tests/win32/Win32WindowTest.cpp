@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         gui::Application->CreateForm(Form1);
-        gui::Application->MainForm()->Show(gui::platform::ShowMode::Normal);
+        gui::Application->MainForm()->Show(gui::platform::WindowState::Normal);
         takeMessages();
     }
     void TearDown() override
