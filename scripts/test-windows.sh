@@ -196,7 +196,8 @@ done
 # full-screen, whatever the program asks; so the case of a screen smaller than the window is left
 # to the Linux program.
 "$WINESERVER" -k 2>/dev/null || true
-python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs \
+# Wine's processes end with the program (wineserver -w waits for them) before each screen goes.
+python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs --after "$WINESERVER -w" \
     bash -c '"$1" -k 2>/dev/null; "$1" -w; exec "$2" "$3"' - "$WINESERVER" "$WINE64" "$exe"
 check "the window on screens smaller than its layout, under Wine" 0 "$?"
 
