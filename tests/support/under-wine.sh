@@ -19,8 +19,8 @@ make_prefix() {
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     prepare_wine_prefix
-    # The first program in a new prefix starts Wine's services, for seconds: here, not in a test
-    # runner that waits only that long for a program to list its tests.
+    # The first program in a new prefix starts Wine's services, for seconds: once here, rather
+    # than in the time of whichever test comes first.
     "$WINE64" cmd /c exit >/dev/null 2>&1
     touch "$ready"
 }
