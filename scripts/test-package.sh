@@ -88,6 +88,10 @@ shows_text() {  # shows_text TEXT COMMAND...
     output=$("$@") || return 1
     grep -qF -- "$text" <<<"$output" || { echo "$output"; return 1; }
 }
+# man-db keeps the page that it formats as a cat page, which no package owns: it goes with the
+# package, unless it was there before.
+cat_pages() { find /var/cache/man -name 'dezovo.1*' 2>/dev/null | sort; }
+cat_pages >"$work/cat-pages-before"
 check "man dezovo shows its manual page" shows_text "show the factorial n!" env MANPAGER=cat man dezovo
 check "the installed metainfo releases version $version under the MIT licence" bash -c \
     'grep -qF "<release version=\"$1\"" "$0" && grep -qF "<project_license>MIT</project_license>" "$0"' \
@@ -112,6 +116,7 @@ apt_purge() {
     ! dpkg-query -W -f='${db:Status-Status}\n' dezovo 2>/dev/null | grep -qvx not-installed
 }
 check "apt-get remove --purge dezovo removes it" apt_purge
+comm -13 "$work/cat-pages-before" <(cat_pages) | xargs -r "${as_root[@]}" rm -f --
 check "no file or folder of the package is left behind" left_behind
 
 # ---- The Windows download ------------------------------------------------------------------------

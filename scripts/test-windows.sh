@@ -37,18 +37,25 @@ if [ "${1:-}" != --on-private-display ]; then
 fi
 
 work=$(mktemp -d)
+# The test programs run in the build's own prefix, as ctest runs them (tests/support/under-wine.sh);
+# everything else here in a prefix of this run's own. Both are made afresh, each with one server
+# for every program run in it, not one started for each.
+testPrefix="$root/build-windows/wine-prefix"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 cleanup() {
-    "$WINESERVER" -k 2>/dev/null || true
+    for prefix in "$testPrefix" "$WINEPREFIX"; do
+        WINEPREFIX="$prefix" "$WINESERVER" -k 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
-prepare_wine_prefix
-"$WINESERVER" -p  # one server for every program run here, not one started for each
-# Wine's first program in a new prefix starts its services, for seconds: longer than a test
-# runner waits for a program to list its tests.
-"$WINE64" cmd /c exit
+WINEPREFIX="$testPrefix" "$WINESERVER" -k 2>/dev/null
+rm -rf "$testPrefix"
+for prefix in "$testPrefix" "$WINEPREFIX"; do
+    tests/support/under-wine.sh "$prefix" cmd /c exit
+    WINEPREFIX="$prefix" "$WINESERVER" -p
+done
 
 passed=0
 failed=0
@@ -189,7 +196,8 @@ done
 # full-screen, whatever the program asks; so the case of a screen smaller than the window is left
 # to the Linux program.
 "$WINESERVER" -k 2>/dev/null || true
-python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs \
+# Wine's processes end with the program (wineserver -w waits for them) before each screen goes.
+python3 tests/e2e/small_screen.py --own-frame "$wineFrame" --screens fits,overhangs --after "$WINESERVER -w" \
     bash -c '"$1" -k 2>/dev/null; "$1" -w; exec "$2" "$3"' - "$WINESERVER" "$WINE64" "$exe"
 check "the window on screens smaller than its layout, under Wine" 0 "$?"
 

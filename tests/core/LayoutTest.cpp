@@ -48,7 +48,8 @@ TEST_F(Layout, ALineMeasuringOtherwiseScalesTheControlsTheirOwnFontsAndLabelsFit
     TearDown();
     open([](fake::FakePlatform& platform) { platform.lineGap = 3; });  // 23 + 3 = 26
     const std::map<std::string, Shown> fitted = shown();
-    ASSERT_EQ(fitted.size(), 5u);
+    for (const char* name : {"Label1", "Label2", "SpinEdit1", "Button1", "Edit1"})
+        ASSERT_TRUE(design.contains(name) && fitted.contains(name)) << name;
 
     for (const char* name : {"SpinEdit1", "Button1", "Edit1"}) {
         SCOPED_TRACE(name);

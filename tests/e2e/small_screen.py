@@ -3,16 +3,19 @@
 where the window's frame fits, it opens where it was laid out, at 192, 81; where it would leave
 the screen's work area, it is moved, and not resized, so that all of it shows.
 
-    small_screen.py [--own-frame LEFT,RIGHT,TOP,BOTTOM] [--screens KIND,...] PROGRAM [ARG...]
+    small_screen.py [--own-frame LEFT,RIGHT,TOP,BOTTOM] [--screens KIND,...] [--after COMMAND] PROGRAM [ARG...]
 
 PROGRAM [ARG...] and --own-frame are as for dezovo_e2e.py; --screens chooses among the kinds of
-screen below (fits, overhangs, larger), all of them unless given. Prints one TAP line per check and
-exits non-zero if any failed.
+screen below (fits, overhangs, larger), all of them unless given; --after gives a command that runs
+on each screen once the program has ended, before the screen goes, to end what the program left
+running there (Wine's processes, which would complain of the lost display). Prints one TAP line
+per check and exits non-zero if any failed.
 """
 
 import argparse
 import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -38,7 +41,7 @@ def expected_frame_size(extents, own):
             e2e.scaled(e2e.FORM_OUTER_HEIGHT - (top + bottom)) + top + bottom)
 
 
-def check_on_this_screen(kind, command, own_frame, report):
+def check_on_this_screen(kind, command, own_frame, after, report):
     program = e2e.Program(command, own_frame)
     try:
         extents = e2e.poll(lambda: e2e.frame_extents(program.window))
@@ -57,6 +60,8 @@ def check_on_this_screen(kind, command, own_frame, report):
                      frame, (left, top, width, height))
     finally:
         program.stop()
+        if after:
+            subprocess.run(shlex.split(after), timeout=60)
 
 
 def main():
@@ -64,6 +69,7 @@ def main():
     parser.add_argument("--own-frame", type=e2e.frame_widths, default=(0, 0, 0, 0), metavar="LEFT,RIGHT,TOP,BOTTOM")
     kinds = [kind for _, kind in SCREENS]
     parser.add_argument("--screens", type=lambda text: text.split(","), default=kinds, metavar="KIND,...")
+    parser.add_argument("--after", default="", metavar="COMMAND")
     parser.add_argument("--on-this-screen", choices=kinds, help=argparse.SUPPRESS)
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args()
@@ -73,7 +79,7 @@ def main():
     if options.on_this_screen:
         report = e2e.Report(None)
         try:
-            check_on_this_screen(options.on_this_screen, options.command, options.own_frame, report)
+            check_on_this_screen(options.on_this_screen, options.command, options.own_frame, options.after, report)
         except (e2e.Failure, subprocess.SubprocessError, OSError) as error:
             report.error(options.on_this_screen, f"error: {error}")
         return 1 if report.failed else 0
@@ -85,7 +91,8 @@ def main():
         environment = dict(os.environ, WITH_DISPLAY_SCREEN=size)
         own = ",".join(str(width) for width in options.own_frame)
         code = subprocess.run([str(e2e.WITH_DISPLAY), sys.executable, __file__, "--on-this-screen", kind,
-                               "--own-frame", own, *options.command], env=environment, timeout=120).returncode
+                               "--own-frame", own, "--after", options.after, *options.command],
+                              env=environment, timeout=120).returncode
         failed += code != 0
     print(f"# {len(screens)} screens, {failed} failing", flush=True)
     return 1 if failed else 0

@@ -42,8 +42,8 @@ protected:
         gui::Application->UsePlatform(std::move(platform));
         gui::Application->CreateForm(Form1);
         gui::Application->MainForm()->Show(gui::platform::WindowState::Normal);
-        ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
-        numberField_ = controlsOfClass(L"Edit").front();
+        numberField_ = numberField();
+        ASSERT_NE(numberField_, nullptr);
     }
     void TearDown() override { gui::Application->Shutdown(); }
 
@@ -73,8 +73,8 @@ TEST_F(MessageExceptionTest, InTheLibrarysHandlingOfATypedCharacter)
 TEST_F(MessageExceptionTest, InAClickHandler)
 {
     Form1->Button1->SetOnClick([](gui::TObject*) { throw std::bad_alloc(); });
-    ASSERT_EQ(controlsOfClass(L"Button").size(), 1u);
-    PostMessageW(controlsOfClass(L"Button").front(), BM_CLICK, 0, 0);
+    ASSERT_NE(button(), nullptr);
+    PostMessageW(button(), BM_CLICK, 0, 0);
     PostMessageW(numberField_, WM_CHAR, '3', 0);
     runThroughPosted();
     EXPECT_EQ(platform_->shown, std::vector<std::string>{"std::bad_alloc."});

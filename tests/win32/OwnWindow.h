@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <commctrl.h>
+
 #include <string>
-#include <vector>
 
 namespace win32_window {
 
@@ -27,30 +27,27 @@ inline HWND ourWindow()
     return found;
 }
 
-// The window's controls of a system class, from left to right.
-inline std::vector<HWND> controlsOfClass(const wchar_t* className)
+// A control of the window, by its system class and, where given, the text it shows.
+inline HWND child(const wchar_t* windowClass, const wchar_t* text = nullptr)
 {
-    struct Search {
-        const wchar_t* className;
-        std::vector<HWND> found;
-    } search{className, {}};
-    EnumChildWindows(
-        ourWindow(),
-        [](HWND child, LPARAM context) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(context);
-            wchar_t name[64] = {};
-            GetClassNameW(child, name, 64);
-            if (lstrcmpiW(name, search.className) == 0) search.found.push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    const auto left = [](HWND hwnd) {
-        RECT rect{};
-        GetWindowRect(hwnd, &rect);
-        return rect.left;
-    };
-    std::sort(search.found.begin(), search.found.end(), [&](HWND a, HWND b) { return left(a) < left(b); });
-    return search.found;
+    return FindWindowExW(ourWindow(), nullptr, windowClass, text);
+}
+
+inline HWND button()
+{
+    return child(L"Button", L"Licz silnię");
+}
+
+// The editor that the arrows stand beside.
+inline HWND numberField()
+{
+    return GetWindow(child(UPDOWN_CLASSW), GW_HWNDPREV);
+}
+
+// The field that its label "n!" names: the next window after it.
+inline HWND resultField()
+{
+    return GetWindow(child(L"Static", L"n!"), GW_HWNDNEXT);
 }
 
 inline std::wstring textOf(HWND hwnd)

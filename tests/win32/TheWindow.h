@@ -1,7 +1,7 @@
 #pragma once
 
 // The real window on Windows, built in the test's own process as the program builds it, and its
-// native controls, found by their window class and text as the system shows them.
+// native controls, found by their window class and text as the system shows them (OwnWindow.h).
 
 #include "OwnWindow.h"
 #include "Unit1.h"
@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-
-#include <commctrl.h>
 
 #include <cstdint>
 
@@ -21,31 +19,13 @@ inline HWND form()
     return win32_window::ourWindow();
 }
 
-inline HWND child(const wchar_t* windowClass, const wchar_t* text = nullptr)
-{
-    return FindWindowExW(form(), nullptr, windowClass, text);
-}
-
-inline HWND button()
-{
-    return child(L"Button");
-}
+using win32_window::button;
+using win32_window::numberField;
+using win32_window::resultField;
 
 inline HWND firstLabel()
 {
-    return child(L"Static", L"n");
-}
-
-// The editor that the arrows stand beside.
-inline HWND numberField()
-{
-    return GetWindow(child(UPDOWN_CLASSW), GW_HWNDPREV);
-}
-
-// The field that its label "n!" names: the next window after it.
-inline HWND resultField()
-{
-    return GetWindow(child(L"Static", L"n!"), GW_HWNDNEXT);
+    return win32_window::child(L"Static", L"n");
 }
 
 // Handles the window's messages for a while, as the program's loop would.

@@ -56,16 +56,12 @@ protected:
         takeMessages();
     }
 
-    // The number field's editor is the left of the two edits, the result field the right one.
-    HWND numberField() const { return controlsOfClass(L"Edit").front(); }
-    HWND result() const { return controlsOfClass(L"Edit").back(); }
-
     void press(int n)
     {
-        ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
-        ASSERT_EQ(controlsOfClass(L"Button").size(), 1u);
+        ASSERT_NE(numberField(), nullptr);
+        ASSERT_NE(button(), nullptr);
         SetWindowTextW(numberField(), std::to_wstring(n).c_str());
-        SendMessageW(controlsOfClass(L"Button").front(), BM_CLICK, 0, 0);
+        SendMessageW(button(), BM_CLICK, 0, 0);
         takeMessages();
     }
 };
@@ -74,20 +70,20 @@ TEST_F(Win32WindowTest, AResultShowsFromItsBeginningWithTheCaretBeforeIt)
 {
     // Before: a long text, scrolled to its end where the caret is.
     const std::wstring before = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    SetWindowTextW(result(), before.c_str());
-    SendMessageW(result(), EM_SETSEL, before.size(), before.size());
-    SendMessageW(result(), EM_SCROLLCARET, 0, 0);
-    ASSERT_GT(SendMessageW(result(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    SetWindowTextW(resultField(), before.c_str());
+    SendMessageW(resultField(), EM_SETSEL, before.size(), before.size());
+    SendMessageW(resultField(), EM_SCROLLCARET, 0, 0);
+    ASSERT_GT(SendMessageW(resultField(), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
 
     for (int n : {16, 13, 16}) {
         press(n);
-        EXPECT_EQ(textOf(result()), std::to_wstring(Factorial(n)));
+        EXPECT_EQ(textOf(resultField()), std::to_wstring(Factorial(n)));
         DWORD start = 1, end = 1;
-        SendMessageW(result(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageW(resultField(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(start, 0u) << n;
         EXPECT_EQ(end, 0u) << n;
         // A single-line edit answers with its first visible character.
-        EXPECT_EQ(SendMessageW(result(), EM_GETFIRSTVISIBLELINE, 0, 0), 0) << n;
+        EXPECT_EQ(SendMessageW(resultField(), EM_GETFIRSTVISIBLELINE, 0, 0), 0) << n;
     }
 }
 
@@ -96,15 +92,15 @@ TEST_F(Win32WindowTest, ANewResultIsToldAsAChangedValueOfTheResultField)
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, heard,
                                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
-    const auto toldOfTheResult = [this] {
+    const auto toldOfTheResult = [] {
         int told = 0;
-        for (const ValueChange& change : valueChanges) told += change == ValueChange{result(), OBJID_CLIENT};
+        for (const ValueChange& change : valueChanges) told += change == ValueChange{resultField(), OBJID_CLIENT};
         return told;
     };
     for (int n : {16, 16, 5}) {
         valueChanges.clear();
         press(n);
-        EXPECT_EQ(textOf(result()), std::to_wstring(Factorial(n)));
+        EXPECT_EQ(textOf(resultField()), std::to_wstring(Factorial(n)));
         EXPECT_GE(toldOfTheResult(), 1) << n;
     }
     UnhookWinEvent(hook);

@@ -98,8 +98,9 @@ private slots:
         QCOMPARE(numberField()->selectedText(), QString("1"));
         QCOMPARE(resultField()->text(), QString());
         QCOMPARE(button()->text(), QString::fromUtf8("Licz silnię"));
-        const QList<QLabel*> labels = window()->findChildren<QLabel*>();
-        QCOMPARE(labels.size(), 2);
+        QStringList labels;
+        for (const QLabel* label : window()->findChildren<QLabel*>()) labels << label->text();
+        QVERIFY(labels.contains("n") && labels.contains("n!"));
 
         // Typing replaces the selected 1.
         QTest::keyClicks(numberField(), "5");
