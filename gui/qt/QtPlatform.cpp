@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -26,8 +28,11 @@
 #include <locale.h>
 #include <malloc.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gui::qt {
 namespace {
@@ -124,7 +129,26 @@ void shareOneHeapWhereTheAddressSpaceIsLimited()
     if (limited) mallopt(M_ARENA_MAX, 1);
 }
 
-// Done before Qt starts: the process's room checked.
+// Qt warns at every start where XDG_RUNTIME_DIR is not set (as for root on a console), and then
+// uses a folder runtime-USER in the temporary folder. The library hands it that folder itself,
+// made private as Qt wants it, so that Qt has nothing to warn of. A folder there that is not the
+// user's own and private is left to Qt to warn about.
+void giveRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const passwd* user = getpwuid(geteuid());
+    const QString folder = QDir::tempPath() + QLatin1String("/runtime-") +
+                           (user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(geteuid()));
+    const QByteArray path = QFile::encodeName(folder);
+    mkdir(path.constData(), S_IRWXU);
+    struct stat status {};
+    if (lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
+        (status.st_mode & 0777) != S_IRWXU)
+        return;
+    qputenv("XDG_RUNTIME_DIR", path);
+}
+
+// Done before Qt starts: the process's room checked, and what Qt looks for given to it.
 class BeforeQtStarts {
 public:
     BeforeQtStarts()
@@ -132,6 +156,7 @@ public:
         ensureFreeDescriptors();
         ensureAddressSpace();
         shareOneHeapWhereTheAddressSpaceIsLimited();
+        giveRuntimeFolder();
     }
 };
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # With too little room to start (address space, file descriptors, a thread), the program ends
 # within seconds with exit code 1 and the one line that names what is short: never a hang, an
-# abort, or the display blamed. With room enough it starts as usual. Runs on a display of its own
-# (with-display.sh).
+# abort, or the display blamed. With room enough it starts as usual and says nothing, also where
+# XDG_RUNTIME_DIR is not set. Runs on a display of its own (with-display.sh).
 #   too-little-room.sh PROGRAM
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
@@ -72,7 +72,7 @@ done
 if (($(id -u) == 0)); then
     user=$((1000000 + $$))
     mkdir -m 1777 "$work/tmp"
-    start -u 1 -- env TMPDIR="$work/tmp" setpriv --reuid=$user --regid=$user --clear-groups
+    start -u 1 -- env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" setpriv --reuid=$user --regid=$user --clear-groups
     expect_line "ulimit -u 1 for a user of its own" \
         "$name: cannot start a thread: Resource temporarily unavailable (too little memory, or too many processes for the user)"
 else
@@ -106,4 +106,22 @@ for kilobytes in $(seq 80000 10000 400000); do
     fi
 done
 
+# Without XDG_RUNTIME_DIR, Qt is given the private folder that it would otherwise warn of using.
+mkdir "$work/no-runtime-folder"
+(
+    unset XDG_RUNTIME_DIR
+    export TMPDIR="$work/no-runtime-folder"
+    start
+    if ! wait_for_window 30 "$pid" Dezovo; then
+        fail "without XDG_RUNTIME_DIR: $window_wait_failure"
+    elif [[ -s $work/stderr ]]; then
+        fail "without XDG_RUNTIME_DIR: something on stderr"
+    elif [[ $(stat -c %a "$TMPDIR/runtime-$(id -un)" 2>/dev/null) != 700 ]]; then
+        fail "without XDG_RUNTIME_DIR: no private folder $TMPDIR/runtime-$(id -un)"
+    else
+        echo "PASS: without XDG_RUNTIME_DIR: the window showed, and nothing on stderr"
+    fi
+    [[ -n $pid ]] && kill "$pid"
+    ((failed == 0))
+) || failed=$((failed + 1))
 ((failed == 0))
