@@ -37,8 +37,8 @@ bool inRanges(const CodeRange (&ranges)[size], char32_t c)
     return range != nullptr && c <= range->last;
 }
 
-// Whether a cased letter comes next from from on, with only case-ignorable characters before it.
-// A cased character ends the search even where it is case-ignorable too.
+// Whether the characters from `from` towards `end` reach a cased letter with only case-ignorable
+// ones on the way. A cased character ends the search even where it is case-ignorable too.
 template <class Iterator>
 bool reachesCasedLetter(Iterator from, Iterator end)
 {

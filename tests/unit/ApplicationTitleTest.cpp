@@ -151,9 +151,10 @@ TEST(LowerCase, KnowsWhichCharactersAreCasedAndWhichCaseIgnorable)
         const char32_t last = dots == std::string::npos ? first : std::stoul(fields[0].substr(dots + 2), nullptr, 16);
         for (char32_t c = first; c <= last; ++c) having[fields[1]].insert(c);
     }
-    ASSERT_GT(having["Cased"].size(), 4000u);
-    ASSERT_GT(having["Case_Ignorable"].size(), 2000u);
-    expectForEveryCodePoint("Cased", isCased, [&](char32_t c) { return having["Cased"].contains(c); });
-    expectForEveryCodePoint("Case_Ignorable", isCaseIgnorable,
-                            [&](char32_t c) { return having["Case_Ignorable"].contains(c); });
+    const std::set<char32_t>& cased = having["Cased"];
+    const std::set<char32_t>& caseIgnorable = having["Case_Ignorable"];
+    ASSERT_GT(cased.size(), 4000u);
+    ASSERT_GT(caseIgnorable.size(), 2000u);
+    expectForEveryCodePoint("Cased", isCased, [&](char32_t c) { return cased.contains(c); });
+    expectForEveryCodePoint("Case_Ignorable", isCaseIgnorable, [&](char32_t c) { return caseIgnorable.contains(c); });
 }
