@@ -9,9 +9,10 @@ std::string applicationTitle(std::string_view executableFileName)
 {
     const std::string_view name = executableFileName.substr(0, executableFileName.find('.'));
 
-    std::u32string characters = decodeUtf8(name);
-    for (std::size_t i = 1; i < characters.size(); ++i) characters[i] = simpleLowerCase(characters[i]);
-    return encodeUtf8(characters);
+    const std::u32string characters = decodeUtf8(name);
+    std::u32string title = characters;
+    for (std::size_t i = 1; i < title.size(); ++i) title[i] = lowerCaseWithin(characters, i);
+    return encodeUtf8(title);
 }
 
 }  // namespace gui::rules

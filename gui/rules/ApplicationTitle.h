@@ -7,7 +7,8 @@ namespace gui::rules {
 
 // The application's title, made from the executable's file name: the name without everything
 // from its first full stop on, every character after the first in lower case by Unicode's simple
-// mapping, the same in every locale. "DEZOVO.bin.exe" gives "Dezovo", "KİLİS" gives "Kilis".
+// mapping and its final sigma rule, the same in every locale. "CALC.bin.exe" gives "Calc",
+// "KİLİS" gives "Kilis", "ΟΔΟΣ" gives "Οδος".
 std::string applicationTitle(std::string_view executableFileName);
 
 }  // namespace gui::rules

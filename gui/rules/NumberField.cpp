@@ -72,11 +72,11 @@ bool acceptsTypedCharacter(char32_t character, char32_t decimalSeparator)
            character == decimalSeparator;
 }
 
-std::int32_t clampToRange(std::int32_t value, Range range)
+std::int32_t clampToRange(std::int64_t value, Range range)
 {
     if (value < range.min) return range.min;
     if (value > range.max) return range.max;
-    return value;
+    return static_cast<std::int32_t>(value);
 }
 
 std::int32_t clampRealToRange(double value, Range range)
@@ -88,10 +88,9 @@ std::int32_t clampRealToRange(double value, Range range)
 
 std::string steppedText(std::string_view text, std::int32_t increment, int direction, Range range)
 {
-    const auto current = static_cast<std::uint32_t>(readValue(text, range.min));
-    const auto delta = static_cast<std::uint32_t>(increment);
-    const std::uint32_t sum = direction >= 0 ? current + delta : current - delta;
-    return std::to_string(clampToRange(static_cast<std::int32_t>(sum), range));
+    const std::int64_t current = readValue(text, range.min);
+    const std::int64_t sum = direction >= 0 ? current + increment : current - increment;
+    return std::to_string(clampToRange(sum, range));
 }
 
 std::optional<std::string> textAfterLeaving(std::string_view text, Range range)

@@ -28,15 +28,18 @@ struct Range {
     std::int32_t max;
 };
 
-std::int32_t clampToRange(std::int32_t value, Range range);
+// Takes any 64-bit value, so that a sum of two 32-bit numbers is clamped before it can wrap.
+std::int32_t clampToRange(std::int64_t value, Range range);
 
 // A value that an assistive tool sets, which comes as a double: clamped to the nearer bound
 // before it becomes a whole number, so that nothing wraps; inside the range the nearest whole
 // number, a half away from zero. NaN is no number, and reads as the minimum.
 std::int32_t clampRealToRange(double value, Range range);
 
-// One step of the arrows or the Up and Down keys: the value read, plus or minus the increment
-// with 32-bit wrap-around, then clamped into the range. Returns the field's new text.
+// One step of the arrows or the Up and Down keys: the value read, plus or minus the increment,
+// clamped into the range. The sum is taken in 64 bits, so that a step past the 32-bit edge stops
+// at the nearer bound, as an assistive tool's increase or decrease (a value set) does, instead of
+// wrapping to the other end. Returns the field's new text.
 std::string steppedText(std::string_view text, std::int32_t increment, int direction, Range range);
 
 // What the field shows after the focus leaves it: the nearer bound where the text reads as a

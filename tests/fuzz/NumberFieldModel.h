@@ -3,7 +3,7 @@
 // A second, deliberately plain account of how the number field reads, steps and clamps its text,
 // to hold the class library's rules against. It works on the text as a string of characters and
 // does its arithmetic in 64 bits, where nothing can overflow, folding into 32 bits only where the
-// field itself wraps.
+// field reads hexadecimal text as a 32-bit pattern.
 
 #include <cstdint>
 #include <optional>
@@ -84,7 +84,7 @@ inline std::string stepped(std::string_view text, std::int64_t increment, int di
                            std::int64_t max)
 {
     const std::int64_t sum = readValue(text, min) + (direction >= 0 ? increment : -increment);
-    return std::to_string(clamp(wrapTo32(sum), min, max));
+    return std::to_string(clamp(sum, min, max));
 }
 
 inline std::optional<std::string> afterLeaving(std::string_view text, std::int64_t min, std::int64_t max)

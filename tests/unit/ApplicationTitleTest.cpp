@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using gui::rules::applicationTitle;
+using gui::rules::isCased;
+using gui::rules::isCaseIgnorable;
 using gui::rules::simpleLowerCase;
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
@@ -39,7 +43,7 @@ TEST(ApplicationTitle, LowersEveryScriptByTheSimpleMappingWhateverTheLocale)
         {"ДЕЗОВО.exe", "Дезово"},           // Cyrillic
         {"KİLİS", "Kilis"},                 // I with a dot above lowers to a plain i, not i and a dot
         {"ISPARTA", "Isparta"},             // and I to i, as outside Turkish
-        {"ΣΟΦΙΑ", "Σοφια"},                 // Greek: the simple mapping knows no final sigma
+        {"ΣΟΦΙΑ", "Σοφια"},                 // Greek
         {"ՀԱՅ", "Հայ"},                     // Armenian
         {"ᏣᎳᎩ", "Ꮳꮃꭹ"},                     // Cherokee, lowered far away from its capitals
         {"ǄǅǆDŽ", "Ǆǆǆdž"},                 // a title-case digraph has a lower case too
@@ -53,27 +57,104 @@ TEST(ApplicationTitle, LowersEveryScriptByTheSimpleMappingWhateverTheLocale)
     for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
 }
 
-// The table the build made, against a plain reading of the character database it was made from:
-// every character with a simple lower case gets it, and every other one stays itself.
-TEST(LowerCase, AgreesWithTheCharacterDatabaseForEveryCharacter)
+TEST(ApplicationTitle, EndsAGreekWordWithTheFinalSigma)
 {
-    std::ifstream database(DEZOVO_UNICODE_DATA);
-    ASSERT_TRUE(database) << "cannot read " << DEZOVO_UNICODE_DATA;
-    std::map<char32_t, char32_t> lower;
+    const struct {
+        const char* fileName;
+        const char* expected;
+    } cases[] = {
+        {"ΟΔΟΣ", "Οδος"},
+        {"ΟΔΟΣ.EXE", "Οδος"},               // the name ends at its full stop
+        {"ΑΣΑ", "Ασα"},                     // inside a word: σ
+        {"ΑΣΣ", "Ασς"},
+        {"ΣΟΣ", "Σος"},                     // the first character stays as it is
+        {"ΟΔΟΣ ΣΟΦΙΑΣ", "Οδος σοφιας"},     // after a space a sigma begins a word
+        {"1Σ", "1σ"},                       // with no cased letter before it, it ends no word
+        {"ΟΔΟΣ_1", "Οδος_1"},
+        {"AΣ", "Aς"},                       // any script's cased letter counts
+        {"ΑΣB", "Ασb"},
+        // Case-ignorable characters are looked through: marks, apostrophes, a soft hyphen.
+        {"ΟΔΟ\u0301Σ", "Οδο\u0301ς"},
+        {"ΟΔΟΣ\u0301", "Οδος\u0301"},
+        {"ΟΔΟΣ'", "Οδος'"},
+        {"ΟΔΟΣ'Α", "Οδοσ'α"},
+        {"ΟΔΟΣ\u00adΑ", "Οδοσ\u00adα"},
+        {"Α\u00adΣ", "Α\u00adς"},
+        // The ypogegrammeni is cased as well as case-ignorable, and counts as a cased letter.
+        {"ΑΣ\u0345", "Ασ\u0345"},
+        {"Α\u0345Σ", "Α\u0345ς"},
+        {"\u0345Σ", "\u0345ς"},
+        {"ΟΔΟσ", "Οδοσ"},                   // a small sigma stays as it is
+    };
+    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
+}
+
+namespace {
+
+// The database's lines as their fields, split at semicolons and trimmed, comments left off.
+std::vector<std::vector<std::string>> databaseLines(const char* path)
+{
+    std::ifstream database(path);
+    EXPECT_TRUE(database) << "cannot read " << path;
+    std::vector<std::vector<std::string>> lines;
     for (std::string line; std::getline(database, line);) {
-        std::istringstream fields(line);
-        std::string field[14];
-        for (std::string& f : field) std::getline(fields, f, ';');
-        if (!field[13].empty()) lower[std::stoul(field[0], nullptr, 16)] = std::stoul(field[13], nullptr, 16);
+        std::istringstream fields(line.substr(0, line.find('#')));
+        std::vector<std::string> trimmed;
+        for (std::string field; std::getline(fields, field, ';');) {
+            const auto first = field.find_first_not_of(' ');
+            trimmed.push_back(first == std::string::npos ? "" : field.substr(first, field.find_last_not_of(' ') - first + 1));
+        }
+        if (!trimmed.empty()) lines.push_back(std::move(trimmed));
     }
-    ASSERT_GT(lower.size(), 1000u);
+    return lines;
+}
+
+// Checks a lookup against what the database says of every code point, reporting the first ten
+// that differ.
+template <class Lookup, class Expected>
+void expectForEveryCodePoint(const char* what, Lookup lookup, Expected expected)
+{
     int wrong = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        const auto mapped = lower.find(c);
-        const char32_t expected = mapped != lower.end() ? mapped->second : c;
-        if (simpleLowerCase(c) != expected && ++wrong <= 10)
-            ADD_FAILURE() << std::hex << "U+" << unsigned(c) << " lowers to U+" << unsigned(simpleLowerCase(c))
-                          << ", not U+" << unsigned(expected);
+        if (lookup(c) != expected(c) && ++wrong <= 10)
+            ADD_FAILURE() << std::hex << what << " of U+" << unsigned(c) << " is " << unsigned(lookup(c)) << ", not "
+                          << unsigned(expected(c));
     }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrong, 0) << what;
+}
+
+}  // namespace
+
+// The tables the build made, against a plain reading of the character database they were made
+// from: every character with a simple lower case gets it, and every other one stays itself.
+TEST(LowerCase, AgreesWithTheCharacterDatabaseForEveryCharacter)
+{
+    std::map<char32_t, char32_t> lower;
+    for (const auto& fields : databaseLines(DEZOVO_UNICODE_DATA))
+        if (fields.size() > 13 && !fields[13].empty())
+            lower[std::stoul(fields[0], nullptr, 16)] = std::stoul(fields[13], nullptr, 16);
+    ASSERT_GT(lower.size(), 1000u);
+    expectForEveryCodePoint("the lower case", simpleLowerCase, [&](char32_t c) {
+        const auto mapped = lower.find(c);
+        return mapped != lower.end() ? mapped->second : c;
+    });
+}
+
+// And the two properties that the final sigma rule looks at.
+TEST(LowerCase, KnowsWhichCharactersAreCasedAndWhichCaseIgnorable)
+{
+    std::map<std::string, std::set<char32_t>> having;
+    for (const auto& fields : databaseLines(DEZOVO_UNICODE_CORE_PROPERTIES)) {
+        if (fields.size() != 2) continue;
+        const auto dots = fields[0].find("..");
+        const char32_t first = std::stoul(fields[0].substr(0, dots), nullptr, 16);
+        const char32_t last = dots == std::string::npos ? first : std::stoul(fields[0].substr(dots + 2), nullptr, 16);
+        for (char32_t c = first; c <= last; ++c) having[fields[1]].insert(c);
+    }
+    const std::set<char32_t>& cased = having["Cased"];
+    const std::set<char32_t>& caseIgnorable = having["Case_Ignorable"];
+    ASSERT_GT(cased.size(), 4000u);
+    ASSERT_GT(caseIgnorable.size(), 2000u);
+    expectForEveryCodePoint("Cased", isCased, [&](char32_t c) { return cased.contains(c); });
+    expectForEveryCodePoint("Case_Ignorable", isCaseIgnorable, [&](char32_t c) { return caseIgnorable.contains(c); });
 }

@@ -81,13 +81,39 @@ TEST(NumberField, StepsFromTheValueReadAndClampsIntoTheRange)
         {"1", +1, "2"},     {"5", -1, "4"},      {"16", +1, "16"}, {"1", -1, "1"},
         {"abc", +1, "2"},   {"", -1, "1"},       {"-", +1, "2"},   // not a number: starts from 1
         {"20", -1, "16"},   {"0", +1, "1"},      {"-3", -1, "1"},  {"$10", -1, "15"},
-        // The sum wraps around in 32 bits before it is clamped.
-        {"2147483647", +1, "1"}, {"-2147483648", -1, "16"},
+        // Past the 32-bit edge the sum saturates at the nearer bound; it never wraps around.
+        {"2147483647", +1, "16"}, {"$7FFFFFFF", +1, "16"}, {"-2147483648", -1, "1"}, {"$80000000", -1, "1"},
+        {"2147483647", -1, "16"}, {"-2147483648", +1, "1"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(steppedText(c.text, 1, c.direction, oneToSixteen), c.expected)
             << '"' << c.text << "\" " << c.direction;
     EXPECT_EQ(steppedText("3", 5, +1, oneToSixteen), "8");
+}
+
+TEST(NumberField, StepsByAnyIncrementWithoutWrappingAtThe32BitEdge)
+{
+    const Range whole32Bits{int32Min, int32Max};
+    const struct {
+        const char* text;
+        std::int32_t increment;
+        int direction;
+        Range range;
+        std::string expected;
+    } cases[] = {
+        {"2147483647", 1, +1, whole32Bits, std::to_string(int32Max)},
+        {"-2147483648", 1, -1, whole32Bits, std::to_string(int32Min)},
+        {"2147483647", int32Max, +1, oneToSixteen, "16"},
+        {"-2147483648", int32Max, -1, oneToSixteen, "1"},
+        // The smallest increment has no 32-bit negation: stepping down by it goes up.
+        {"2147483647", int32Min, -1, whole32Bits, std::to_string(int32Max)},
+        {"-2147483648", int32Min, +1, whole32Bits, std::to_string(int32Min)},
+        {"0", int32Min, -1, whole32Bits, std::to_string(int32Max)},
+        {"5", -1, +1, oneToSixteen, "4"},  // a negative increment steps the other way
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(steppedText(c.text, c.increment, c.direction, c.range), c.expected)
+            << '"' << c.text << "\" " << c.direction << " x " << c.increment;
 }
 
 TEST(NumberField, PutsANumberOutsideTheRangeBackOnLeaving)
