@@ -94,7 +94,9 @@ private slots:
         QTest::newRow("label n!") << "Label2" << "n!";
         QTest::newRow("button") << "Button1" << QString::fromUtf8("Licz silnię");
         QTest::newRow("the number field at 16") << "SpinEdit1" << "16";
-        QTest::newRow("the number field at its widest") << "SpinEdit1" << "-88";
+        // Set while the button has the focus, a number would be put into the range at once; text
+        // that is no number stays, as wide as the field's widest typed number and wider.
+        QTest::newRow("the number field at its widest") << "SpinEdit1" << "--88";
         // 13! and more are wider than the result field of the layout, which scrolls them at any scale.
         QTest::newRow("the result field at 12!") << "Edit1" << "479001600";
     }
