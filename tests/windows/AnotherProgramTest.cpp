@@ -1,0 +1,196 @@
+// The program as other programs reach it: dezovo.exe runs in a process of its own, and this one
+// sends its window the messages that automation tools send, then
+// reads back what the window shows and where its keyboard focus is, as another program can.
+//
+//   another_program_tests PROGRAM [GoogleTest's options]
+//
+// PROGRAM is dezovo.exe. Run beside one long-lived program of Wine's, as the program is started
+// again and again.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::wstring programPath;
+
+// Whether a condition comes to hold within a few seconds.
+template <class Condition>
+bool comesTrue(Condition holds, DWORD milliseconds = 5000)
+{
+    const std::uint64_t until = GetTickCount64() + milliseconds;
+    while (!holds()) {
+        if (GetTickCount64() >= until) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::wstring textOf(HWND window)
+{
+    wchar_t text[256] = L"";
+    SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// dezovo.exe, started by a command line in its own folder, as long as this lives; its window and
+// controls found as the system shows them.
+class Dezovo {
+public:
+    explicit Dezovo(std::wstring commandLine)
+    {
+        const std::wstring folder = programPath.substr(0, programPath.find_last_of(L"\\/"));
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started{};
+        if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                            &startup, &started))
+            return;
+        // The process started may be one that starts the program and ends: the program is found by its window.
+        CloseHandle(started.hThread);
+        CloseHandle(started.hProcess);
+        comesTrue([&] { return (form = FindWindowW(nullptr, L"Dezovo")) != nullptr && IsWindowVisible(form); }, 30000);
+        if (form == nullptr) return;
+        DWORD processId = 0;
+        thread = GetWindowThreadProcessId(form, &processId);
+        process = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, processId);
+        WaitForInputIdle(process, 10000);
+        numberField = GetWindow(FindWindowExW(form, nullptr, UPDOWN_CLASSW, nullptr), GW_HWNDPREV);
+        button = FindWindowExW(form, nullptr, L"Button", nullptr);
+        resultField = GetWindow(FindWindowExW(form, nullptr, L"Static", L"n!"), GW_HWNDNEXT);
+    }
+    ~Dezovo()
+    {
+        if (process == nullptr) return;
+        PostMessageW(form, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process, 10000) != WAIT_OBJECT_0) TerminateProcess(process, 1);
+        CloseHandle(process);
+    }
+    Dezovo(const Dezovo&) = delete;
+    Dezovo& operator=(const Dezovo&) = delete;
+
+    bool started() const { return process != nullptr && numberField != nullptr && button != nullptr; }
+
+    // Where the program's keyboard focus is, as another program reads it.
+    HWND focus() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(thread, &info);
+        return info.hwndFocus;
+    }
+    bool focusComesTo(HWND window) const
+    {
+        return comesTrue([&] { return focus() == window; });
+    }
+    // Tab, as the keyboard brings it to the focused control.
+    void tab() const
+    {
+        PostMessageW(focus(), WM_KEYDOWN, VK_TAB, 0);
+        PostMessageW(focus(), WM_KEYUP, VK_TAB, 0);
+    }
+    // The button's press, and the result it shows once computed.
+    std::wstring press() const
+    {
+        SetWindowTextW(resultField, L"");
+        SendMessageW(button, BM_CLICK, 0, 0);
+        comesTrue([&] { return !textOf(resultField).empty(); });
+        return textOf(resultField);
+    }
+
+    HWND form = nullptr;
+    HWND numberField = nullptr;
+    HWND button = nullptr;
+    HWND resultField = nullptr;
+
+private:
+    DWORD thread = 0;
+    HANDLE process = nullptr;
+};
+
+std::wstring inQuotes(const std::wstring& path)
+{
+    return L"\"" + path + L"\"";
+}
+
+// ---- Text that another program puts into the number field -------------------------------------
+
+void setText(HWND field, const wchar_t* text)
+{
+    SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
+void replaceWholeText(HWND field, const wchar_t* text)
+{
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+}
+
+struct TextFromOutside {
+    const wchar_t* text;
+    const wchar_t* field;  // as the field holds it then
+    const wchar_t* result;
+};
+constexpr TextFromOutside textsFromOutside[] = {
+    {L"21", L"16", L"20922789888000"},
+    {L"0", L"1", L"1"},
+    {L"-3", L"1", L"1"},
+    // No whole number: left as it is, and read as 1.
+    {L"abc", L"abc", L"1"},
+};
+
+// How a program puts text into a field.
+struct TextMessage {
+    const char* name;
+    void (*put)(HWND, const wchar_t*);
+    friend void PrintTo(const TextMessage& message, std::ostream* out) { *out << message.name; }
+};
+
+class TextFromAnotherProgram : public testing::TestWithParam<TextMessage> {};
+
+TEST_P(TextFromAnotherProgram, WhileTheButtonHasTheFocusIsKeptWithinOneTo16)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    ASSERT_TRUE(dezovo.focusComesTo(dezovo.numberField));
+    dezovo.tab();
+    ASSERT_TRUE(dezovo.focusComesTo(dezovo.button));
+    for (const TextFromOutside& put : textsFromOutside) {
+        SCOPED_TRACE(testing::Message() << "text put: " << testing::PrintToString(std::wstring(put.text)));
+        GetParam().put(dezovo.numberField, put.text);
+        EXPECT_EQ(textOf(dezovo.numberField), put.field);
+        EXPECT_EQ(dezovo.press(), put.result);
+        EXPECT_EQ(dezovo.focus(), dezovo.button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMessage, TextFromAnotherProgram,
+                         testing::Values(TextMessage{"WM_SETTEXT", &setText},
+                                         TextMessage{"EM_REPLACESEL", &replaceWholeText}),
+                         [](const auto& message) { return message.param.name; });
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: another_program_tests PROGRAM [GoogleTest's options]\n", stderr);
+        return 2;
+    }
+    const auto wide = [](const char* text) {
+        std::wstring result(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0)), L'\0');
+        MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), static_cast<int>(result.size()));
+        result.pop_back();
+        return result;
+    };
+    programPath = wide(argv[1]);
+    return RUN_ALL_TESTS();
+}
