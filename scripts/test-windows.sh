@@ -149,11 +149,16 @@ check "a value set through the interface is kept within 1 to 16" \
 stopDezovo
 
 # ---- What other programs send the window, and where its keyboard focus then is -------------------
-# tests/windows/AnotherProgramTest.cpp, each of its tests counted.
+# tests/windows/AnotherProgramTest.cpp, each of its tests counted; the beeps of refused characters
+# counted as the display's bells.
 windowsPath() { echo "Z:${1//\//\\}"; }
-"$WINE64" "$root/build-windows/tests/windows/another_program_tests.exe" "$(windowsPath "$exe")" |
-    tr -d '\r' | tee "$work/another-program.log"
+"$bellcount" >"$work/bells" &
+bellcounter=$!
+timeout 10 bash -c 'until grep -q ready "$1"; do sleep 0.05; done' - "$work/bells"
+"$WINE64" "$root/build-windows/tests/windows/another_program_tests.exe" "$(windowsPath "$exe")" \
+    "$(windowsPath "$work/bells")" | tr -d '\r' | tee "$work/another-program.log"
 status=${PIPESTATUS[0]}
+kill "$bellcounter"
 ok=$(grep -c '^\[       OK \]' "$work/another-program.log")
 notOk=$(grep -cE '^\[  FAILED  \] .* \([0-9]+ ms\)$' "$work/another-program.log")
 [ "$status" -ne 0 ] && [ "$notOk" -eq 0 ] && notOk=1  # it ended without telling which test failed

@@ -1,10 +1,12 @@
 // The program as other programs reach it: dezovo.exe runs in a process of its own, and this one
-// sends its window the messages that automation tools send, then
+// sends its window the messages that automation tools, input methods and the taskbar send, then
 // reads back what the window shows and where its keyboard focus is, as another program can.
 //
-//   another_program_tests PROGRAM [GoogleTest's options]
+//   another_program_tests PROGRAM [BELLS] [GoogleTest's options]
 //
-// PROGRAM is dezovo.exe. Run beside one long-lived program of Wine's, as the program is started
+// PROGRAM is dezovo.exe. BELLS, where given, is a file to which a counter of the display's bells
+// adds the line "bell" for each bell rung (tests/e2e/bellcount.c); the tests then count the beeps
+// of refused characters too. Run beside one long-lived program of Wine's, as the program is started
 // again and again.
 
 #include <gtest/gtest.h>
@@ -14,12 +16,14 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <fstream>
 #include <ostream>
 #include <string>
 
 namespace {
 
 std::wstring programPath;
+std::string bellsPath;
 
 // Whether a condition comes to hold within a few seconds.
 template <class Condition>
@@ -38,6 +42,34 @@ std::wstring textOf(HWND window)
     wchar_t text[256] = L"";
     SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
     return text;
+}
+
+// The bells that the display has rung so far.
+int bellsRung()
+{
+    std::ifstream file(bellsPath);
+    int bells = 0;
+    for (std::string line; std::getline(file, line);)
+        if (line == "bell") ++bells;
+    return bells;
+}
+
+// The bells that an action rings: the first is waited for, then a second has time to come.
+template <class Action>
+int bellsRungBy(Action action)
+{
+    const int before = bellsRung();
+    action();
+    comesTrue([&] { return bellsRung() > before; }, 1000);
+    Sleep(300);
+    return bellsRung() - before;
+}
+
+// Where the display's bells are counted.
+void expectBells(int rung, int expected)
+{
+    if (bellsPath.empty()) return;
+    EXPECT_EQ(rung, expected) << "bells rung";
 }
 
 // dezovo.exe, started by a command line in its own folder, as long as this lives; its window and
@@ -176,13 +208,103 @@ INSTANTIATE_TEST_SUITE_P(ByMessage, TextFromAnotherProgram,
                                          TextMessage{"EM_REPLACESEL", &replaceWholeText}),
                          [](const auto& message) { return message.param.name; });
 
+// ---- Characters that another program or an input method types -------------------------------
+
+// A character as WM_UNICHAR carries it, whole.
+void sendUnicodeCharacter(HWND field, char32_t character)
+{
+    SendMessageW(field, WM_UNICHAR, character, 1);
+}
+
+// A character as an input method commits it to a Unicode window: UTF-16, a pair of units beyond
+// the first plane.
+void sendImeCharacter(HWND field, char32_t character)
+{
+    if (character < 0x10000) {
+        SendMessageW(field, WM_IME_CHAR, character, 1);
+        return;
+    }
+    const char32_t offset = character - 0x10000;
+    SendMessageW(field, WM_IME_CHAR, 0xD800 + (offset >> 10), 1);
+    SendMessageW(field, WM_IME_CHAR, 0xDC00 + (offset & 0x3FF), 1);
+}
+
+struct TypedCharacter {
+    char32_t character;
+    bool taken;
+};
+constexpr TypedCharacter typedCharacters[] = {
+    {U'7', true},
+    {U'-', true},
+    {U'z', false},
+    {U'\u0663', false},      // ARABIC-INDIC DIGIT THREE: a digit, but not one of 0 to 9
+    {U'\U0001D7D7', false},  // MATHEMATICAL BOLD DIGIT NINE, beyond the first plane
+};
+
+// How a program or an input method types a character.
+struct CharacterMessage {
+    const char* name;
+    void (*send)(HWND, char32_t);
+    friend void PrintTo(const CharacterMessage& message, std::ostream* out) { *out << message.name; }
+};
+
+class CharacterFromAnotherProgram : public testing::TestWithParam<CharacterMessage> {};
+
+TEST_P(CharacterFromAnotherProgram, IsTakenByTheNumberFieldOnlyWhereTypingItWouldBe)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    ASSERT_TRUE(dezovo.focusComesTo(dezovo.numberField));
+    for (const TypedCharacter& typed : typedCharacters) {
+        SCOPED_TRACE(testing::Message() << "character U+" << std::hex << std::uppercase
+                                        << static_cast<std::uint32_t>(typed.character));
+        setText(dezovo.numberField, L"9");
+        SendMessageW(dezovo.numberField, EM_SETSEL, 1, 1);
+        const int bells = bellsRungBy([&] { GetParam().send(dezovo.numberField, typed.character); });
+        EXPECT_EQ(textOf(dezovo.numberField), typed.taken ? L"9" + std::wstring(1, wchar_t(typed.character)) : L"9");
+        expectBells(bells, typed.taken ? 0 : 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMessage, CharacterFromAnotherProgram,
+                         testing::Values(CharacterMessage{"WM_UNICHAR", &sendUnicodeCharacter},
+                                         CharacterMessage{"WM_IME_CHAR", &sendImeCharacter}),
+                         [](const auto& message) { return message.param.name; });
+
+// A program asks whether a window takes WM_UNICHAR by sending it no character; a window that does
+// answers TRUE, and nothing is typed.
+TEST(UnicodeCharacterMessage, IsAnsweredAsTakenWhenAskedAbout)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    for (HWND field : {dezovo.numberField, dezovo.resultField}) {
+        setText(field, L"9");
+        const int bells = bellsRungBy([&] { EXPECT_EQ(SendMessageW(field, WM_UNICHAR, UNICODE_NOCHAR, 0), TRUE); });
+        EXPECT_EQ(textOf(field), L"9");
+        expectBells(bells, 0);
+    }
+}
+
+// The result field takes any character, one beyond the first plane too, by either message.
+TEST(ResultField, TakesAnyCharacterByEitherMessage)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    for (void (*send)(HWND, char32_t) : {&sendUnicodeCharacter, &sendImeCharacter}) {
+        setText(dezovo.resultField, L"");
+        send(dezovo.resultField, U'z');
+        send(dezovo.resultField, U'\U0001F600');
+        EXPECT_EQ(textOf(dezovo.resultField), L"z\U0001F600");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
-        std::fputs("usage: another_program_tests PROGRAM [GoogleTest's options]\n", stderr);
+        std::fputs("usage: another_program_tests PROGRAM [BELLS] [GoogleTest's options]\n", stderr);
         return 2;
     }
     const auto wide = [](const char* text) {
@@ -192,5 +314,6 @@ int main(int argc, char** argv)
         return result;
     };
     programPath = wide(argv[1]);
+    if (argc > 2) bellsPath = argv[2];
     return RUN_ALL_TESTS();
 }
