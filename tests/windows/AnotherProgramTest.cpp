@@ -19,6 +19,8 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -297,6 +299,106 @@ TEST(ResultField, TakesAnyCharacterByEitherMessage)
         EXPECT_EQ(textOf(dezovo.resultField), L"z\U0001F600");
     }
 }
+
+// ---- The focus that the window takes as it is restored ----------------------------------------
+
+// Where the selection starts and ends; both are the caret's place where nothing is selected.
+std::pair<int, int> selectionOf(HWND field)
+{
+    const auto selection = static_cast<DWORD>(SendMessageW(field, EM_GETSEL, 0, 0));
+    return {LOWORD(selection), HIWORD(selection)};
+}
+
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64] = L"(none)";
+    if (window != nullptr) GetClassNameW(window, name, 64);
+    return name;
+}
+
+// How the window comes to be minimised: by the command of its minimise button, or started so, as
+// "start /min" starts it.
+struct Minimising {
+    const char* name;
+    bool started;
+};
+
+// How a key reaches the program: as its character, sent to the window that has the focus; or as
+// the key, to whichever window has it, as the keyboard sends it.
+struct Typing {
+    const char* name;
+    void (*type)(const Dezovo&, wchar_t);
+};
+
+void sendToFocus(const Dezovo& dezovo, wchar_t character)
+{
+    PostMessageW(dezovo.focus(), WM_CHAR, character, 1);
+}
+
+void pressKey(const Dezovo&, wchar_t character)
+{
+    INPUT keys[2] = {};
+    for (INPUT& key : keys) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = LOBYTE(VkKeyScanW(character));
+    }
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+}
+
+struct Restoring {
+    Minimising minimising;
+    Typing typing;
+    friend void PrintTo(const Restoring& restoring, std::ostream* out)
+    {
+        *out << restoring.minimising.name << ", " << restoring.typing.name;
+    }
+};
+
+class RestoredWindow : public testing::TestWithParam<Restoring> {};
+
+// The field keeps its text, its caret and its selection, as the focus comes back to it.
+TEST_P(RestoredWindow, GivesTheFocusToTheNumberFieldAsItWasAndTheNextKeyGoesThere)
+{
+    const Minimising& minimising = GetParam().minimising;
+    const Dezovo dezovo(minimising.started ? L"cmd /c start /min dezovo.exe" : inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    if (!minimising.started) {
+        ASSERT_TRUE(dezovo.focusComesTo(dezovo.numberField));
+        SendMessageW(dezovo.form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    }
+    ASSERT_TRUE(comesTrue([&] { return IsIconic(dezovo.form) != 0; }));
+    // As a minimised window goes, another takes the foreground and the window has no focus.
+    ASSERT_TRUE(comesTrue([&] { return GetForegroundWindow() != dezovo.form; }));
+    setText(dezovo.numberField, L"12");
+    SendMessageW(dezovo.numberField, EM_SETSEL, 2, 2);
+
+    SendMessageW(dezovo.form, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(comesTrue([&] { return !IsIconic(dezovo.form); }));
+    // What the system does after a restore, the window manager's part too, has time to come.
+    Sleep(500);
+    EXPECT_EQ(dezovo.focus(), dezovo.numberField)
+        << "the focus is on a window of class " << testing::PrintToString(classOf(dezovo.focus()));
+    EXPECT_EQ(selectionOf(dezovo.numberField), std::pair(2, 2));
+    GetParam().typing.type(dezovo, L'7');
+    EXPECT_TRUE(comesTrue([&] { return textOf(dezovo.numberField) == L"127"; }))
+        << "the number field holds " << testing::PrintToString(textOf(dezovo.numberField));
+}
+
+// Each way of minimising with each way of typing.
+std::vector<Restoring> everyRestoring()
+{
+    std::vector<Restoring> all;
+    for (const Minimising minimising : {Minimising{"SC_MINIMIZE", false}, Minimising{"StartMin", true}})
+        for (const Typing typing : {Typing{"WM_CHAR", &sendToFocus}, Typing{"SendInput", &pressKey}})
+            all.push_back({minimising, typing});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMinimisingAndTyping, RestoredWindow, testing::ValuesIn(everyRestoring()),
+                         [](const auto& restoring) {
+                             return std::string(restoring.param.minimising.name) + "_" + restoring.param.typing.name;
+                         });
 
 }  // namespace
 
