@@ -368,7 +368,7 @@ TEST_P(RestoredWindow, GivesTheFocusToTheNumberFieldAsItWasAndTheNextKeyGoesTher
         SendMessageW(dezovo.form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     }
     ASSERT_TRUE(comesTrue([&] { return IsIconic(dezovo.form) != 0; }));
-    // As a minimised window goes, another takes the foreground and the window has no focus.
+    // Minimised, the window gives up the foreground to another, as on a desktop with others open.
     ASSERT_TRUE(comesTrue([&] { return GetForegroundWindow() != dezovo.form; }));
     setText(dezovo.numberField, L"12");
     SendMessageW(dezovo.numberField, EM_SETSEL, 2, 2);
