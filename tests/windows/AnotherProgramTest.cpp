@@ -80,6 +80,11 @@ class Dezovo {
 public:
     explicit Dezovo(std::wstring commandLine)
     {
+        // The window is found by its title: another of that title would be taken for it.
+        if (FindWindowW(nullptr, L"Dezovo") != nullptr) {
+            ADD_FAILURE() << "a window Dezovo is open already";
+            return;
+        }
         const std::wstring folder = programPath.substr(0, programPath.find_last_of(L"\\/"));
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
