@@ -6,9 +6,10 @@
 # (tests/e2e/dezovo_e2e.py), the same one that the Linux program passes, driving dezovo.exe as a
 # person would; the window as assistive technology reads and drives it (tests/windows/
 # AccessibilityProbe.cpp); starting dezovo.exe maximised and minimised; on screens smaller than the
-# layout; with Windows 10's frame at 96, 144 and 192 pixels per inch; and with a bitmap "MS Sans
-# Serif" that has no ę. Ends with the line "N passed, N failed", counting tests, and exits non-zero
-# if any failed.
+# layout; with Windows 10's frame at 96, 144 and 192 pixels per inch; with a bitmap "MS Sans Serif"
+# that has no ę; and driven by another program's messages, its keyboard focus read back (tests/
+# windows/AnotherProgramTest.cpp). Ends with the line "N passed, N failed", counting tests, and exits
+# non-zero if any failed.
 #
 # The part that needs the display runs in this script again, started by with-display.sh with
 # --on-private-display.
@@ -153,6 +154,24 @@ check "a value set through the interface is kept within 1 to 16" \
     "set field=16 set field=1 set field=1 refused field=1 set field=7" \
     "$(for value in 2147483648 -5 nan abc 7; do probe set "$value"; done | tr '\n' ' ' | sed 's/ $//')"
 stopDezovo
+
+# ---- What other programs send the window, and where its keyboard focus then is -------------------
+# tests/windows/AnotherProgramTest.cpp, each of its tests counted; the beeps of refused characters
+# counted as the display's bells.
+windowsPath() { echo "Z:${1//\//\\}"; }
+"$bellcount" >"$work/bells" &
+bellcounter=$!
+timeout 10 bash -c 'until grep -q ready "$1"; do sleep 0.05; done' - "$work/bells"
+"$WINE64" "$root/build-windows/tests/windows/another_program_tests.exe" "$(windowsPath "$exe")" \
+    "$(windowsPath "$work/bells")" | tr -d '\r' | tee "$work/another-program.log"
+status=${PIPESTATUS[0]}
+kill "$bellcounter"
+ok=$(grep -c '^\[       OK \]' "$work/another-program.log")
+notOk=$(grep -cE '^\[  FAILED  \] .* \([0-9]+ ms\)$' "$work/another-program.log")
+[ "$status" -ne 0 ] && [ "$notOk" -eq 0 ] && notOk=1  # it ended without telling which test failed
+[ "$ok" -gt 0 ] || notOk=$((notOk + 1))  # none ran: that is a failure, not a pass
+passed=$((passed + ok))
+failed=$((failed + notOk))
 kill "$notepad" 2>/dev/null
 
 # A press by the button's default action, with the focus left in the number field, computes from

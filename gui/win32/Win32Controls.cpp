@@ -143,26 +143,49 @@ public:
     }
 
 protected:
+    // Every message by which the edit would insert a character brings it to the library first.
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_CHAR && events() != nullptr) {
-            // A character beyond the first plane comes in two halves; it is judged whole.
-            const auto unit = static_cast<wchar_t>(wParam);
-            if (IS_HIGH_SURROGATE(unit)) {
-                highSurrogate_ = unit;
-                return 0;
-            }
-            const wchar_t high = std::exchange(highSurrogate_, L'\0');
-            const bool pair = high != L'\0' && IS_LOW_SURROGATE(unit);
-            const char32_t character = pair ? 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00)
-                                            : char32_t(unit);
-            if (!events()->nativeCharacter(character)) return 0;
-            if (pair) callOriginal(WM_CHAR, high, lParam);
+        if (events() == nullptr) return Win32Focusable::handle(message, wParam, lParam);
+        switch (message) {
+        // An input method's character, in a Unicode window, is a UTF-16 unit as a typed one is.
+        case WM_CHAR:
+        case WM_IME_CHAR: typeUnit(static_cast<wchar_t>(wParam), lParam); return 0;
+        case WM_UNICHAR:
+            // A program asks whether the window takes whole characters: it does.
+            if (wParam == UNICODE_NOCHAR) return TRUE;
+            if (wParam <= 0x10FFFF) type(static_cast<char32_t>(wParam), lParam);
+            return FALSE;
+        default: return Win32Focusable::handle(message, wParam, lParam);
         }
-        return Win32Focusable::handle(message, wParam, lParam);
     }
 
 private:
+    // A character beyond the first plane comes in two halves; it is judged whole.
+    void typeUnit(wchar_t unit, LPARAM lParam)
+    {
+        if (IS_HIGH_SURROGATE(unit)) {
+            highSurrogate_ = unit;
+            return;
+        }
+        const wchar_t high = std::exchange(highSurrogate_, L'\0');
+        if (high != L'\0' && IS_LOW_SURROGATE(unit))
+            type(0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(unit) - 0xDC00), lParam);
+        else
+            type(unit, lParam);
+    }
+    // A character that the library takes goes to the edit as WM_CHAR, the message that every
+    // edit inserts from, in UTF-16.
+    void type(char32_t character, LPARAM lParam)
+    {
+        if (!events()->nativeCharacter(character)) return;
+        if (character >= 0x10000) {
+            callOriginal(WM_CHAR, 0xD800 + ((character - 0x10000) >> 10), lParam);
+            character = 0xDC00 + ((character - 0x10000) & 0x3FF);
+        }
+        callOriginal(WM_CHAR, character, lParam);
+    }
+
     wchar_t highSurrogate_ = L'\0';
 };
 

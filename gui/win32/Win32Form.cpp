@@ -136,11 +136,14 @@ private:
         if (events_ != nullptr) events_->nativeDensityChanged(pixelsPerInch, toRect(suggested));
         return 0;
     }
-    // The form itself took the focus, as it was activated; the library gives it on to a control.
-    // A control giving up the focus to its form, as it goes, is no activation.
+    // The form itself took the focus: it was activated, restored (the system focuses a window
+    // restored from minimised itself, after its activation gave the focus to its control), or
+    // focused otherwise; the library gives it on to a control. A control whose library control is
+    // going gives the focus up to its form as it is destroyed: that is no focus for the form.
     LRESULT focusTaken(HWND previous)
     {
-        if (events_ != nullptr && !IsChild(hwnd(), previous)) events_->nativeFocusIn(platform::FocusReason::Restored);
+        const bool controlGoing = IsChild(hwnd(), previous) && from(previous) == nullptr;
+        if (events_ != nullptr && !controlGoing) events_->nativeFocusIn(platform::FocusReason::Restored);
         return 0;
     }
     // Windows limits a window's size to about the screen's; on a screen smaller than the window,
