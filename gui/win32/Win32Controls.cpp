@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -53,6 +54,11 @@ protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+        case WM_CONTEXTMENU:
+            // An edit takes the focus as it opens its menu, after the right button's release: that
+            // focus still came by the mouse, unless the menu was asked for by a key (no position).
+            if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) break;
+            [[fallthrough]];
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN: {
