@@ -148,6 +148,21 @@ check "a value set through the interface is kept within 1 to 16" \
 stopDezovo
 kill "$notepad" 2>/dev/null
 
+# ---- The error box of a form description that cannot be read ----------------------------------
+# It opens before any window of the program, so no window owns it: it must still come up active, in
+# front of the program that had the focus as it started.
+startNotepad
+before=$(probe foreground)
+"$WINE64" "$root/build-windows/tests/win32/dezovo_without_form.exe" >/dev/null 2>&1 &
+withoutForm=$!
+box=$(timeout 30 xdotool search --sync --name '^dezovo_without_form$' 2>/dev/null | head -1)
+sleep 1
+check "the start-up error box opens active, in front of the program that had the focus" \
+    "before: Notepad Untitled - Notepad; box: #32770 dezovo_without_form" "before: $before; box: $(probe foreground)"
+[ -n "$box" ] && xdotool windowactivate --sync "$box" key Return
+wait_for_exit 10 "$withoutForm" || { kill "$withoutForm"; wait "$withoutForm"; } 2>/dev/null
+kill "$notepad" 2>/dev/null
+
 # A press by the button's default action, with the focus left in the number field, computes from
 # the field as leaving it clamps it.
 clamped=$(python3 -c 'import math; print(f"field=16 result={math.factorial(16)}")')

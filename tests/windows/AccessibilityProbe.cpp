@@ -15,6 +15,8 @@
 //                                ę does, with its ogonek; no other letter of "Licz silnię" does, nor
 //                                the box of a missing character
 //   accessibility_probe close    asks the window to close, as its close button does
+//   accessibility_probe foreground  the window class and caption of the window in front, the one
+//                                that has the keyboard: any program's, not only Dezovo's
 //
 // Controls are found by what the interface names them, as a screen reader's user finds them.
 
@@ -271,13 +273,24 @@ int ogonek(const std::vector<Control>& all)
 
 }  // namespace
 
+int foreground()
+{
+    HWND window = GetForegroundWindow();
+    wchar_t windowClass[64] = L"", caption[256] = L"";
+    GetClassNameW(window, windowClass, 64);
+    GetWindowTextW(window, caption, 256);
+    std::printf("%s %s\n", utf8(windowClass).c_str(), utf8(caption).c_str());
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool withArgument = command == "press" || command == "set";
     const bool alone = command == "read" || command == "layout" || command == "ogonek" || command == "close";
+    if (command == "foreground") return foreground();
     if (!(alone || (withArgument && argc > 2))) {
-        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | layout | ogonek | close");
+        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | layout | ogonek | close | foreground");
         return 2;
     }
     CoInitialize(nullptr);
