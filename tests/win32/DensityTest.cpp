@@ -95,4 +95,40 @@ TEST_F(TheWindow, LaysItselfOutAgainFromItsDesignWhenTheDensityChanges)
     EXPECT_TRUE(EqualRect(&back, &first));
 }
 
+RECT inForm(HWND window)
+{
+    RECT bounds;
+    GetWindowRect(window, &bounds);
+    MapWindowPoints(nullptr, form(), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+bool inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+        inner.bottom <= outer.bottom;
+}
+
+// A spin field as Windows draws one: the arrows are the editor's buddy, inside its right edge, and
+// the pair keeps to the number field's bounds, at every density.
+TEST_F(TheWindow, TheArrowsLieInsideTheNumberFieldsRightEdgeAtEveryDensity)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    HWND arrows = child(UPDOWN_CLASSW);
+    for (int pixelsPerInch : {120, 144, 192, 96}) {
+        changeDensity(pixelsPerInch, first);
+        const gui::TSpinEdit& field = *Form1->SpinEdit1;
+        const RECT bounds{field.Left(), field.Top(), field.Left() + field.Width(), field.Top() + field.Height()};
+        const RECT editor = inForm(numberField()), buddy = inForm(arrows);
+        // As wide as a scroll bar's arrows at the density of the screen that the window is on.
+        EXPECT_EQ(buddy.right - buddy.left, GetSystemMetricsForDpi(SM_CXVSCROLL, GetDpiForWindow(form())))
+            << pixelsPerInch;
+        EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)), numberField()) << pixelsPerInch;
+        EXPECT_TRUE(inside(editor, bounds)) << pixelsPerInch;
+        EXPECT_TRUE(inside(buddy, bounds)) << pixelsPerInch;
+        EXPECT_GT(buddy.left, editor.left) << pixelsPerInch;
+    }
+}
+
 }  // namespace
