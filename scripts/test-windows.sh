@@ -160,7 +160,13 @@ kill "$notepad" 2>/dev/null
 # It opens before any window of the program, so no window owns it: it must still come up active, in
 # front of the program that had the focus as it started.
 startNotepad
-before=$(probe foreground)
+# Notepad in front: the one just started, once Wine has activated it (the last one's window may
+# still be going).
+for _ in $(seq 50); do
+    before=$(probe foreground)
+    [[ $before == Notepad* ]] && break
+    sleep 0.1
+done
 "$WINE64" "$root/build-windows/tests/win32/dezovo_without_form.exe" >/dev/null 2>&1 &
 withoutForm=$!
 box=$(timeout 30 xdotool search --sync --name '^dezovo_without_form$' 2>/dev/null | head -1)
