@@ -150,6 +150,14 @@ check "each control is named after its label, the arrows as the number field" \
     "$(probe read | awk -F' [|] ' '{ sub(/^name=/, "", $2); printf "%s%s:%s", sep, $1, $2; sep = " " }')"
 check "the number field's arrows are a spin button holding the field's value" "role=spin box value=1" \
     "$(probe read | awk -F' [|] ' '$1 == "msctls_updown32" { print $3 " " $4 }')"
+# Wine's own objects for the button and the up-down know neither (a client area, no name), so the
+# controls answer with objects of their own: each the same one at every request, and answering
+# every other interface that the system's object answers.
+check "the button's and the arrows' own objects keep their identity and answer all that the system's do" \
+    "msctls_updown32 | same object: yes | missing: none | system's role=client Button | same object: yes | missing: none | system's role=client" \
+    "$(probe objects | grep -E '^(msctls_updown32|Button) ' | tr '\n' ' ' | sed 's/ $//')"
+check "the button's default action, where the system gives it no word, is Press" "action=Press" \
+    "$(probe read | awk -F' [|] ' '$1 == "Button" { print $6 }')"
 check "a value set through the interface is kept within 1 to 16" \
     "set field=16 set field=1 set field=1 refused field=1 set field=7" \
     "$(for value in 2147483648 -5 nan abc 7; do probe set "$value"; done | tr '\n' ' ' | sed 's/ $//')"
@@ -172,6 +180,27 @@ notOk=$(grep -cE '^\[  FAILED  \] .* \([0-9]+ ms\)$' "$work/another-program.log"
 [ "$ok" -gt 0 ] || notOk=$((notOk + 1))  # none ran: that is a failure, not a pass
 passed=$((passed + ok))
 failed=$((failed + notOk))
+kill "$notepad" 2>/dev/null
+
+# ---- The error box of a form description that cannot be read ----------------------------------
+# It opens before any window of the program, so no window owns it: it must still come up active, in
+# front of the program that had the focus as it started.
+startNotepad
+# Notepad in front: the one just started, once Wine has activated it (the last one's window may
+# still be going).
+for _ in $(seq 50); do
+    before=$(probe foreground)
+    [[ $before == Notepad* ]] && break
+    sleep 0.1
+done
+"$WINE64" "$root/build-windows/tests/win32/dezovo_without_form.exe" >/dev/null 2>&1 &
+withoutForm=$!
+box=$(timeout 30 xdotool search --sync --name '^dezovo_without_form$' 2>/dev/null | head -1)
+sleep 1
+check "the start-up error box opens active, in front of the program that had the focus" \
+    "before: Notepad Untitled - Notepad; box: #32770 dezovo_without_form" "before: $before; box: $(probe foreground)"
+[ -n "$box" ] && xdotool windowactivate --sync "$box" key Return
+wait_for_exit 10 "$withoutForm" || { kill "$withoutForm"; wait "$withoutForm"; } 2>/dev/null
 kill "$notepad" 2>/dev/null
 
 # A press by the button's default action, with the focus left in the number field, computes from

@@ -5,6 +5,8 @@
 
 #include <oleacc.h>
 
+#include <utility>
+
 namespace gui::win32 {
 namespace {
 
@@ -23,8 +25,9 @@ public:
             AddRef();
             return S_OK;
         }
-        *object = nullptr;
-        return E_NOINTERFACE;
+        // Every other interface that the system's object has (its services, its children to
+        // enumerate, its window) is the system's.
+        return standard_->QueryInterface(iid, object);
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
     ULONG STDMETHODCALLTYPE Release() override
@@ -179,19 +182,67 @@ private:
     LONG references_ = 1;
 };
 
+VARIANT self()
+{
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = CHILDID_SELF;
+    return child;
+}
+
+std::wstring nameIn(IAccessible& object)
+{
+    BSTR name = nullptr;
+    if (object.get_accName(self(), &name) != S_OK || name == nullptr) return {};
+    std::wstring text(name, SysStringLen(name));
+    SysFreeString(name);
+    return text;
+}
+
 }  // namespace
 
-LRESULT answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam)
+AccessibleSource::~AccessibleSource()
+{
+    if (own_ != nullptr) {
+        CoDisconnectObject(own_, 0);
+        own_->Release();
+    }
+    if (annotating_ != nullptr) {
+        const MSAAPROPID name = PROPID_ACC_NAME;
+        annotating_->ClearHwndProps(annotated_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+        annotating_->Release();
+    }
+}
+
+LRESULT AccessibleSource::answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(
-            window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
-        return 0;
-    auto* object = new SourcedAccessible(window, standard);
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
-    object->Release();  // the answer holds its own reference
-    return answer;
+    // Asked once: what the system's object knows of the window does not change.
+    if (!std::exchange(decided_, true)) {
+        IAccessible* standard = nullptr;
+        if (FAILED(CreateStdAccessibleObject(
+                window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+            return 0;
+        VARIANT role{};
+        const bool knowsTheControl =
+            standard->get_accRole(self(), &role) == S_OK && role.vt == VT_I4 && role.lVal == accessibleRole();
+        const std::optional<std::wstring> name = accessibleName();
+        const bool knowsTheName = !name || nameIn(*standard) == *name;
+        if (knowsTheControl && !knowsTheName &&
+            SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, reinterpret_cast<void**>(&annotating_)))) {
+            annotated_ = window;
+            if (FAILED(annotating_->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                                   PROPID_ACC_NAME, name->c_str())))
+                std::exchange(annotating_, nullptr)->Release();
+        }
+        if (knowsTheControl && (knowsTheName || annotating_ != nullptr))
+            standard->Release();
+        else
+            own_ = new SourcedAccessible(window, standard);
+    }
+    if (own_ == nullptr) return 0;
+    return LresultFromObject(__uuidof(IAccessible), wParam, own_);
 }
 
 }  // namespace gui::win32

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 #include <oleacc.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -18,6 +19,15 @@ HWND createChild(const Win32Window& form, const wchar_t* systemClass, DWORD styl
 {
     return CreateWindowExW(extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.hwnd(),
                            nullptr, GetModuleHandleW(nullptr), nullptr);
+}
+
+// Where a child window lies in its parent's client area.
+RECT inParent(HWND child)
+{
+    RECT bounds;
+    GetWindowRect(child, &bounds);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
 }
 
 std::optional<platform::Key> libraryKey(WPARAM virtualKey)
@@ -53,6 +63,11 @@ protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+        case WM_CONTEXTMENU:
+            // An edit takes the focus as it opens its menu, after the right button's release: that
+            // focus still came by the mouse, unless the menu was asked for by a key (no position).
+            if (GET_X_LPARAM(lParam) == -1 && GET_Y_LPARAM(lParam) == -1) break;
+            [[fallthrough]];
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN: {
@@ -195,12 +210,15 @@ private:
 class Win32UpDown : public Win32Window, public AccessibleSource {
 public:
     Win32UpDown(const Win32Window& form, platform::NumberFieldEvents& events)
-        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK)), events_(&events)
+        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK | UDS_ALIGNRIGHT)),
+          events_(&events)
     {
         subclass();
     }
     ~Win32UpDown() override { events_ = nullptr; }
     void nameAfter(HWND label) { label_ = label; }
+    // Into the editor's right edge; the up-down sets no text of the editor's (no UDS_SETBUDDYINT).
+    void alignTo(HWND editor) { SendMessageW(hwnd(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(editor), 0); }
 
     // Its range, step and position stand for the field's, for whoever reads the up-down.
     void showValue()
@@ -262,13 +280,22 @@ public:
         : Win32Edit(form, events), arrows_(form, events)
     {
     }
-    // The field's bounds hold the editor and, at their right, the arrows.
+    // The field's bounds hold the editor and, inside its right edge, the arrows: the up-down, as
+    // the editor's buddy, takes its own width from the editor's and moves there.
     void setBounds(const platform::Rect& bounds) override
     {
         const int arrows =
             std::min(density::metricAt(SM_CXVSCROLL, density::ofWindow(GetParent(hwnd()))), bounds.width / 2);
-        Win32Edit::setBounds({bounds.left, bounds.top, bounds.width - arrows, bounds.height});
-        MoveWindow(arrows_.hwnd(), bounds.left + bounds.width - arrows, bounds.top, arrows, bounds.height, TRUE);
+        SetWindowPos(arrows_.hwnd(), nullptr, 0, 0, arrows, bounds.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Win32Edit::setBounds(bounds);
+        arrows_.alignTo(hwnd());
+        // An up-down may keep a width of its own there (Wine's: 16 pixels at every density): the
+        // arrows take the density's, from the same right edge, and the editor gives way.
+        const RECT placed = inParent(arrows_.hwnd()), editor = inParent(hwnd());
+        const int wider = arrows - (placed.right - placed.left);
+        if (wider == 0) return;
+        MoveWindow(hwnd(), editor.left, editor.top, editor.right - editor.left - wider, editor.bottom - editor.top, TRUE);
+        MoveWindow(arrows_.hwnd(), placed.left - wider, placed.top, arrows, placed.bottom - placed.top, TRUE);
     }
     void commanded(WORD code) override
     {

@@ -58,6 +58,12 @@ public:
         int command = SW_SHOWNORMAL;
         if (state == platform::WindowState::Maximized) command = SW_SHOWMAXIMIZED;
         if (state == platform::WindowState::Minimized) command = SW_SHOWMINNOACTIVE;
+        // Focus rectangles and underlined access keys at first as the user set Windows to show
+        // them: always, or only once the keyboard is used.
+        BOOL cuesAlways = FALSE;
+        SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
+        SendMessageW(hwnd(), WM_CHANGEUISTATE,
+                     MAKEWPARAM(cuesAlways ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
         ShowWindow(hwnd(), command);
         UpdateWindow(hwnd());
     }
@@ -184,7 +190,11 @@ bool formTakesTab(const MSG& message)
     if (root == nullptr || GetClassLongPtrW(root, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&Win32Window::procedure))
         return false;
     auto* form = static_cast<Win32Form*>(Win32Window::from(root));
-    return form != nullptr && form->takeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab);
+    if (form == nullptr || !form->takeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab))
+        return false;
+    // As the dialog manager does: once the keyboard moves the focus, the focus shows where it is.
+    SendMessageW(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    return true;
 }
 
 }  // namespace gui::win32

@@ -134,7 +134,10 @@ public:
     void showError(const platform::NativeForm* owner, std::string_view title, std::string_view text) override
     {
         HWND ownerWindow = owner != nullptr ? dynamic_cast<const Win32Window&>(*owner).hwnd() : nullptr;
-        MessageBoxW(ownerWindow, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR);
+        // In front and active, also at start-up, where no window of the program is there to own it
+        // and the box would otherwise open behind whatever had the focus.
+        MessageBoxW(ownerWindow, toWide(text).c_str(), toWide(title).c_str(),
+                    MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
     void run() override
     {

@@ -2,7 +2,10 @@
 // that was moved to a monitor of another scale: the whole window is laid out again from its
 // design, and takes the rectangle that Windows suggests.
 
+#include "OnTheScreen.h"
 #include "TheWindow.h"
+
+#include <algorithm>
 #include "rules/Scaling.h"
 
 namespace {
@@ -93,6 +96,112 @@ TEST_F(TheWindow, LaysItselfOutAgainFromItsDesignWhenTheDensityChanges)
     EXPECT_EQ(shown(numberField()), field);
     const RECT back = frameOf(form());
     EXPECT_TRUE(EqualRect(&back, &first));
+}
+
+RECT inForm(HWND window)
+{
+    RECT bounds;
+    GetWindowRect(window, &bounds);
+    MapWindowPoints(nullptr, form(), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+bool inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+        inner.bottom <= outer.bottom;
+}
+
+// A spin field as Windows draws one: the arrows are the editor's buddy, inside its right edge, and
+// the pair keeps to the number field's bounds, at every density.
+TEST_F(TheWindow, TheArrowsLieInsideTheNumberFieldsRightEdgeAtEveryDensity)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    HWND arrows = child(UPDOWN_CLASSW);
+    for (int pixelsPerInch : {120, 144, 192, 96}) {
+        changeDensity(pixelsPerInch, first);
+        const gui::TSpinEdit& field = *Form1->SpinEdit1;
+        const RECT bounds{field.Left(), field.Top(), field.Left() + field.Width(), field.Top() + field.Height()};
+        const RECT editor = inForm(numberField()), buddy = inForm(arrows);
+        // As wide as a scroll bar's arrows at the density of the screen that the window is on.
+        EXPECT_EQ(buddy.right - buddy.left, GetSystemMetricsForDpi(SM_CXVSCROLL, GetDpiForWindow(form())))
+            << pixelsPerInch;
+        EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)), numberField()) << pixelsPerInch;
+        EXPECT_TRUE(inside(editor, bounds)) << pixelsPerInch;
+        EXPECT_TRUE(inside(buddy, bounds)) << pixelsPerInch;
+        EXPECT_GT(buddy.left, editor.left) << pixelsPerInch;
+    }
+}
+
+bool differ(const RGBQUAD& a, const RGBQUAD& b)
+{
+    return a.rgbRed != b.rgbRed || a.rgbGreen != b.rgbGreen || a.rgbBlue != b.rgbBlue;
+}
+
+// The focus rectangle that a button draws as it takes the focus: the innermost pixels that changed
+// on the lines through its middle, each side's dotted line found on one of two neighbouring lines.
+// Outside it, the button's frame may change too.
+RECT focusRectangle(const OnTheScreen& before, const OnTheScreen& after)
+{
+    const int middleX = after.width() / 2, middleY = after.height() / 2;
+    RECT focus{0, 0, after.width(), after.height()};
+    for (int y : {middleY, middleY + 1})
+        for (int x = 0; x < after.width(); ++x)
+            if (differ(before.at(x, y), after.at(x, y))) {
+                if (x < middleX) focus.left = std::max<LONG>(focus.left, x);
+                else focus.right = std::min<LONG>(focus.right, x + 1);
+            }
+    for (int x : {middleX, middleX + 1})
+        for (int y = 0; y < after.height(); ++y)
+            if (differ(before.at(x, y), after.at(x, y))) {
+                if (y < middleY) focus.top = std::max<LONG>(focus.top, y);
+                else focus.bottom = std::min<LONG>(focus.bottom, y + 1);
+            }
+    return focus;
+}
+
+// The ink of a button's caption as the screen shows it: the pixels darker than half inside the
+// button's edge (a light frame in Wine's look and Windows' visual styles, two pixels wide).
+RECT captionInk(const OnTheScreen& shown)
+{
+    const int edge = 2;
+    RECT ink{shown.width(), shown.height(), 0, 0};
+    for (int y = edge; y < shown.height() - edge; ++y)
+        for (int x = edge; x < shown.width() - edge; ++x) {
+            const RGBQUAD& p = shown.at(x, y);
+            if (p.rgbRed * 299 + p.rgbGreen * 587 + p.rgbBlue * 114 < 128000)
+                ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
+                       std::max<LONG>(ink.bottom, y + 1)};
+        }
+    return ink;
+}
+
+// The focus rectangle, drawn as the button takes the focus, leaves the caption's letters whole from
+// side to side, in the face that the window chose, at every density. (Under Wine the ogonek of the
+// ę reaches one pixel below its bottom line at 96 to 144 pixels per inch: Wine centres the line,
+// not its letters, and draws no text margin that a button is given.)
+TEST_F(TheWindow, TheButtonsCaptionLiesInsideItsFocusRectangleAtEveryDensity)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    for (int pixelsPerInch : {96, 120, 144, 192}) {
+        const LONG width = first.right - first.left, height = first.bottom - first.top;
+        changeDensity(pixelsPerInch, {first.left, first.top, first.left + 2 * width, first.top + 2 * height});
+        SetFocus(numberField());
+        handleMessagesFor(200);
+        const OnTheScreen unfocused(button());
+        SetFocus(button());
+        SendMessageW(form(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        handleMessagesFor(200);
+        const OnTheScreen focused(button());
+        ASSERT_EQ(focused.width(), unfocused.width());
+        const RECT focus = focusRectangle(unfocused, focused), ink = captionInk(unfocused);
+        // Strictly inside, from side to side: the dotted line is the rectangle's outermost pixels.
+        EXPECT_GT(ink.left, focus.left) << pixelsPerInch << " pixels per inch, the caption from " << ink.left;
+        EXPECT_LT(ink.right, focus.right) << pixelsPerInch << " pixels per inch, the caption to " << ink.right;
+    }
+    changeDensity(96, first);
 }
 
 }  // namespace

@@ -120,4 +120,56 @@ TEST_F(Win32WindowTest, TheFrameKeepsItsSizeWhereTheScreenIsSmaller)
     EXPECT_GT(frame.right - frame.left, 200);  // the window is larger than that screen
 }
 
+// The menu that a field opens on a right-click, read as it opens: which of the items that act on
+// the selection it offers, and whether the field then has one.
+struct MenuOffered {
+    bool opened = false;
+    bool cut = false, copy = false, remove = false;
+    bool selection = false;
+};
+MenuOffered offered;
+HWND clickedField = nullptr;
+
+// Runs inside the menu's own loop: reads the open menu and the field, and closes the menu.
+void CALLBACK readTheMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND menuWindow = FindWindowW(L"#32768", nullptr);
+    if (menuWindow == nullptr) return;
+    KillTimer(nullptr, timer);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    const auto enabled = [menu](UINT item) { return (GetMenuState(menu, item, MF_BYCOMMAND) & MF_GRAYED) == 0; };
+    offered = {menu != nullptr, enabled(WM_CUT), enabled(WM_COPY), enabled(WM_CLEAR)};
+    DWORD start = 0, end = 0;
+    SendMessageW(clickedField, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    offered.selection = start != end;
+    EndMenu();
+}
+
+// The edit's own menu takes the focus into the field as it opens: that focus came by a press of
+// the mouse, as a left click's does, and the menu offers what the field then holds selected.
+TEST_F(Win32WindowTest, ARightClickIntoAnotherFieldOpensAMenuOfItsSelection)
+{
+    SetWindowTextW(result(), L"abc");
+    SendMessageW(result(), EM_SETSEL, 3, 3);
+    for (HWND field : {result(), numberField()}) {
+        SetFocus(controlsOfClass(L"Button").front());
+        takeMessages();
+        clickedField = field;
+        offered = {};
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, &readTheMenu);
+        RECT client;
+        GetClientRect(field, &client);
+        const LPARAM inside = MAKELPARAM(client.right / 2, client.bottom / 2);
+        SendMessageW(field, WM_RBUTTONDOWN, MK_RBUTTON, inside);
+        SendMessageW(field, WM_RBUTTONUP, 0, inside);  // which opens the menu
+        takeMessages();
+        KillTimer(nullptr, timer);
+        ASSERT_TRUE(offered.opened) << textOf(field);
+        EXPECT_EQ(GetFocus(), field);
+        EXPECT_EQ(offered.cut, offered.selection) << textOf(field);
+        EXPECT_EQ(offered.copy, offered.selection) << textOf(field);
+        EXPECT_EQ(offered.remove, offered.selection) << textOf(field);
+    }
+}
+
 }  // namespace

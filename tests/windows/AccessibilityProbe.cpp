@@ -2,7 +2,13 @@
 // Windows, and acts on it as a screen reader's user does. Run beside the program:
 //
 //   accessibility_probe read     one line for each control, in z-order: its window class, then the
-//                                name, role, value and state that the interface gives
+//                                name, role, value, state and default action that the interface
+//                                gives
+//   accessibility_probe objects  one line for each control, in z-order: its window class; whether
+//                                two requests for its object give the same object; which of the
+//                                interfaces beside IAccessible that the system's own object for it
+//                                answers the control's object does not; and the system's object's
+//                                role
 //   accessibility_probe press TEXT  puts TEXT into the number field, as a paste would, leaving the
 //                                focus there; presses the button "Licz silnię" through its default
 //                                action; then prints the number field's text and the result field's
@@ -15,6 +21,8 @@
 //                                ę does, with its ogonek; no other letter of "Licz silnię" does, nor
 //                                the box of a missing character
 //   accessibility_probe close    asks the window to close, as its close button does
+//   accessibility_probe foreground  the window class and caption of the window in front, the one
+//                                that has the keyboard: any program's, not only Dezovo's
 //
 // Controls are found by what the interface names them, as a screen reader's user finds them.
 
@@ -98,6 +106,68 @@ std::string describe(const Control& control)
         }
         line += states.empty() ? L"normal" : states;
     }
+    BSTR action = nullptr;
+    line += L" | action=";
+    line += control.accessible->get_accDefaultAction(self(), &action) == S_OK ? taken(action) : L"(none)";
+    return utf8(line);
+}
+
+std::wstring roleText(IAccessible* accessible)
+{
+    VARIANT role{};
+    wchar_t text[128] = L"(none)";
+    if (accessible->get_accRole(self(), &role) == S_OK && role.vt == VT_I4)
+        GetRoleTextW(static_cast<DWORD>(role.lVal), text, 128);
+    return text;
+}
+
+bool answers(IUnknown* object, REFIID iid)
+{
+    IUnknown* other = nullptr;
+    if (FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&other))) || other == nullptr) return false;
+    other->Release();
+    return true;
+}
+
+IUnknown* identity(IUnknown* object)
+{
+    IUnknown* unknown = nullptr;
+    object->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&unknown));
+    if (unknown != nullptr) unknown->Release();  // the object itself still holds it
+    return unknown;
+}
+
+// What assistive technology may ask of an object beside IAccessible.
+const struct {
+    const wchar_t* name;
+    IID iid;
+} otherInterfaces[] = {
+    {L"IServiceProvider", __uuidof(IServiceProvider)},
+    {L"IEnumVARIANT", __uuidof(IEnumVARIANT)},
+    {L"IOleWindow", __uuidof(IOleWindow)},
+};
+
+std::string objectsOf(const Control& control)
+{
+    std::wstring line = control.windowClass + L" | same object: ";
+    IAccessible* again = nullptr;
+    const bool same = AccessibleObjectFromWindow(control.hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                          reinterpret_cast<void**>(&again)) == S_OK &&
+        identity(again) == identity(control.accessible);
+    if (again != nullptr) again->Release();
+    line += same ? L"yes" : L"no";
+    IAccessible* system = nullptr;
+    std::wstring missing;
+    std::wstring systemRole = L"(none)";
+    if (CreateStdAccessibleObject(control.hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+            reinterpret_cast<void**>(&system)) == S_OK) {
+        for (const auto& other : otherInterfaces)
+            if (answers(system, other.iid) && !answers(control.accessible, other.iid))
+                missing += (missing.empty() ? L"" : L",") + std::wstring(other.name);
+        systemRole = roleText(system);
+        system->Release();
+    }
+    line += L" | missing: " + (missing.empty() ? std::wstring(L"none") : missing) + L" | system's role=" + systemRole;
     return utf8(line);
 }
 
@@ -271,13 +341,26 @@ int ogonek(const std::vector<Control>& all)
 
 }  // namespace
 
+int foreground()
+{
+    HWND window = GetForegroundWindow();
+    wchar_t windowClass[64] = L"", caption[256] = L"";
+    GetClassNameW(window, windowClass, 64);
+    GetWindowTextW(window, caption, 256);
+    std::printf("%s %s\n", utf8(windowClass).c_str(), utf8(caption).c_str());
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     const std::string command = argc > 1 ? argv[1] : "";
     const bool withArgument = command == "press" || command == "set";
-    const bool alone = command == "read" || command == "layout" || command == "ogonek" || command == "close";
+    const bool alone = command == "read" || command == "objects" || command == "layout" || command == "ogonek" ||
+        command == "close";
+    if (command == "foreground") return foreground();
     if (!(alone || (withArgument && argc > 2))) {
-        std::puts("usage: accessibility_probe read | press TEXT | set VALUE | layout | ogonek | close");
+        std::puts(
+            "usage: accessibility_probe read | objects | press TEXT | set VALUE | layout | ogonek | close | foreground");
         return 2;
     }
     CoInitialize(nullptr);
@@ -296,6 +379,9 @@ int main(int argc, char** argv)
     if (command == "read")
         for (const Control& control : all)
             std::puts(describe(control).c_str());
+    else if (command == "objects")
+        for (const Control& control : all)
+            std::puts(objectsOf(control).c_str());
     else if (command == "ogonek")
         status = ogonek(all);
     else if (command == "press")

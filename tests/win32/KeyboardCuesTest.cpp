@@ -1,0 +1,111 @@
+// Keyboard cues on Windows, as the dialog manager gives them: the window starts with focus
+// rectangles shown or hidden as the user set Windows to show them, and shows them once the
+// keyboard moves the focus. Read at the level of the messages, since Wine keeps no such state.
+
+#include "Unit1.h"
+
+#include "OwnWindow.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+using namespace win32_window;
+
+// What each WM_CHANGEUISTATE sent to a top-level window of this thread asked for.
+std::vector<WPARAM> changesAsked;
+
+LRESULT CALLBACK watchSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_CHANGEUISTATE && GetParent(sent.hwnd) == nullptr)
+        changesAsked.push_back(sent.wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class KeyboardCues : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &watchSent, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook_, nullptr);
+        changesAsked.clear();
+    }
+    void TearDown() override
+    {
+        UnhookWindowsHookEx(hook_);
+        gui::Application->Shutdown();
+    }
+
+    static void open()
+    {
+        gui::Application->CreateForm(Form1);
+        gui::Application->MainForm()->Show(gui::platform::WindowState::Normal);
+    }
+    // Handles what was posted, then ends the loop: the quit message comes after all of it.
+    static void runThroughPosted()
+    {
+        gui::Application->Platform().quit();
+        gui::Application->Platform().run();
+    }
+
+private:
+    HHOOK hook_ = nullptr;
+};
+
+TEST_F(KeyboardCues, AtFirstAsWindowsIsSetToShowThem)
+{
+    BOOL saved = FALSE;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &saved, 0));
+    const struct {
+        BOOL always;
+        WPARAM asked;
+    } cases[] = {
+        {TRUE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL)},
+        {FALSE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL)},
+    };
+    for (const auto& setting : cases) {
+        // For this process only: not written to the user's settings.
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{setting.always}), 0));
+        BOOL now = !setting.always;
+        SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &now, 0);
+        ASSERT_EQ(now, setting.always);
+        changesAsked.clear();
+        open();
+        EXPECT_EQ(changesAsked, std::vector<WPARAM>{setting.asked}) << "cues always: " << setting.always;
+        gui::Application->Shutdown();
+    }
+    SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{saved}), 0);
+}
+
+TEST_F(KeyboardCues, TheFocusShowsOnceTheKeyboardMovesIt)
+{
+    open();
+    ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
+    const HWND numberField = controlsOfClass(L"Edit").front(), result = controlsOfClass(L"Edit").back();
+    const HWND button = controlsOfClass(L"Button").front();
+    const struct {
+        bool shift;
+        HWND next;  // from the number field
+    } cases[] = {{false, button}, {true, result}};
+    for (const auto& key : cases) {
+        SetFocus(numberField);
+        ASSERT_EQ(GetFocus(), numberField);
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = key.shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        changesAsked.clear();
+        PostMessageW(numberField, WM_KEYDOWN, VK_TAB, 0);
+        runThroughPosted();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        EXPECT_EQ(GetFocus(), key.next) << "shift: " << key.shift;
+        EXPECT_EQ(changesAsked, std::vector<WPARAM>{MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)}) << "shift: " << key.shift;
+    }
+}
+
+}  // namespace
