@@ -118,7 +118,7 @@ TEST_F(TheWindow, TheArrowsLieInsideTheNumberFieldsRightEdgeAtEveryDensity)
 {
     ASSERT_NE(Form1, nullptr);
     const RECT first = frameOf(form());
-    HWND arrows = child(UPDOWN_CLASSW);
+    HWND arrows = win32_window::child(UPDOWN_CLASSW);
     for (int pixelsPerInch : {120, 144, 192, 96}) {
         changeDensity(pixelsPerInch, first);
         const gui::TSpinEdit& field = *Form1->SpinEdit1;

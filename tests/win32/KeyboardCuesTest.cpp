@@ -84,9 +84,9 @@ TEST_F(KeyboardCues, AtFirstAsWindowsIsSetToShowThem)
 TEST_F(KeyboardCues, TheFocusShowsOnceTheKeyboardMovesIt)
 {
     open();
-    ASSERT_EQ(controlsOfClass(L"Edit").size(), 2u);
-    const HWND numberField = controlsOfClass(L"Edit").front(), result = controlsOfClass(L"Edit").back();
-    const HWND button = controlsOfClass(L"Button").front();
+    const HWND numberField = win32_window::numberField(), result = win32_window::resultField();
+    const HWND button = win32_window::button();
+    ASSERT_TRUE(numberField != nullptr && result != nullptr && button != nullptr);
     const struct {
         bool shift;
         HWND next;  // from the number field

@@ -149,10 +149,10 @@ void CALLBACK readTheMenu(HWND, UINT, UINT_PTR timer, DWORD)
 // the mouse, as a left click's does, and the menu offers what the field then holds selected.
 TEST_F(Win32WindowTest, ARightClickIntoAnotherFieldOpensAMenuOfItsSelection)
 {
-    SetWindowTextW(result(), L"abc");
-    SendMessageW(result(), EM_SETSEL, 3, 3);
-    for (HWND field : {result(), numberField()}) {
-        SetFocus(controlsOfClass(L"Button").front());
+    SetWindowTextW(resultField(), L"abc");
+    SendMessageW(resultField(), EM_SETSEL, 3, 3);
+    for (HWND field : {resultField(), numberField()}) {
+        SetFocus(button());
         takeMessages();
         clickedField = field;
         offered = {};
