@@ -93,8 +93,8 @@ check "the icon has the sizes Windows asks for, 32 x 32 in 16 colours" \
     "16x16x32 24x24x32 32x32x4 48x48x32 256x256x32" "$(resources icon MAINICON)"
 check "the icon's 32 x 32 and 256 x 256 images are the picture as drawn" \
     "32x32x4: same 256x256x32: same" "$(resources picture MAINICON ui/MAINICON.xpm | tr '\n' ' ' | sed 's/ $//')"
-check "the manifest lists Windows 7 to 11, asks for no more rights and for each monitor's density" \
-    "Windows 7 8 8.1 10/11; asInvoker; dpiAwareness PerMonitorV2, system; dpiAware true" \
+check "the manifest lists Windows 7 to 11, asks for no more rights and for each monitor's density from 8.1 on" \
+    "Windows 7 8 8.1 10/11; asInvoker; dpiAwareness PerMonitorV2, PerMonitor; dpiAware true/pm" \
     "$(resources manifest | python3 -c '
 import sys, xml.etree.ElementTree as tree
 names = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "8",
