@@ -51,7 +51,8 @@ prepare_wine_prefix
 # another one closed can otherwise wait, without a window, for Wine to start it again.
 "$WINE64" notepad >/dev/null 2>&1 &
 notepad=$!
-timeout 60 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1 ||
+# Mapped, not only made: its window would otherwise be the first that the watcher sees mapped.
+timeout 60 xdotool search --sync --onlyvisible --name 'Notepad$' >/dev/null 2>&1 ||
     { echo "benchmark-windows.sh: Notepad did not open" >&2; exit 1; }
 
 # bench_startup runs each program as one file without arguments: Wine with the .exe.
@@ -68,8 +69,8 @@ startup_log="$build_dir/benchmark-startup.log"
     >"$work/startup" 2>"$startup_log"
 
 awk '
-    $1 == "median" { frame[$2] = $3; close_[$2] = $4 }
-    $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4 }
+    $1 == "median" { frame[$2] = $3; close_[$2] = $4; cpu[$2] = $6 }
+    $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4; cpuRatio[$2] = $6 }
     END {
         print "| Under Wine | dezovo.exe | plain Win32 in C | dezovo.exe / plain (median of ratios) | Target | Met |"
         print "|---|---|---|---|---|---|"
@@ -77,4 +78,7 @@ awk '
             frame["dezovo"], frame["win32"], frameRatio["dezovo"], frameRatio["dezovo"] <= 1.10 ? "yes" : "**no**"
         printf "| Close request to exit (median) | %.1f ms | %.1f ms | %.3f | | |\n",
             close_["dezovo"], close_["win32"], closeRatio["dezovo"]
+        # Of the Wine process alone: the Wine server works for it too, uncounted.
+        printf "| Processor time of the whole run (median) | %.1f ms | %.1f ms | %.3f | | |\n",
+            cpu["dezovo"], cpu["win32"], cpuRatio["dezovo"]
     }' "$work/startup"
