@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Measures Dezovo's speed and prints one table: start-up to the first drawn frame, close to exit
+# Measures Dezovo's speed and prints two tables: start-up to the first drawn frame, close to exit
 # and peak memory of the whole program against plain Qt and the X11 floor, interleaved on one
-# private X server; and the program's own work timed in process.
+# private X server, and the program's own work timed in process; then dezovo.exe's start-up under
+# Wine against a plain Win32 window (scripts/benchmark-windows.sh).
 #
 #   bash scripts/benchmark.sh [ROUNDS]     (60 rounds unless given)
 #
-# Installs what it needs from Debian, builds a Release tree in build-bench/ and leaves the build
-# log and every run's figures in build-bench/benchmark-*.log.
+# Installs what it needs from Debian, builds a Release tree in build-bench/ (and the Windows one in
+# build-bench-windows/) and leaves the build log and every run's figures in build-bench*/benchmark-*.log.
 set -euo pipefail
 
 rounds="${1:-60}"
@@ -129,3 +130,5 @@ awk -v binary_bytes="$binary_bytes" -v dezovoInstructions="$(instructions dezovo
             time_(inprocess["Button1Click, n = 16"]), met(inprocess["Button1Click, n = 16"], 10)
         printf "| Size of build-bench/ui/dezovo | %.0f KiB | | | | | |\n", binary_bytes / 1024
     }' "$runtime_dir/startup" "$runtime_dir/inprocess"
+echo
+bash "$source_dir/scripts/benchmark-windows.sh" "$rounds"

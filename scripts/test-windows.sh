@@ -88,19 +88,21 @@ check "dezovo.exe is a Windows program (no console) for Windows 7 on" "subsystem
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
 fixedVersion=$(IFS=.; parts=($version 0 0 0 0); echo "${parts[*]:0:4}")
-check "the version resource names the program and its version" \
-    "FileDescription=Dezovo ProductName=Dezovo FileVersion=$version ProductVersion=$version OriginalFilename=dezovo.exe fixed=$fixedVersion" \
+# Explorer's Details show the copyright as the licence states it.
+copyright=$(grep -m1 '^Copyright ' LICENSE)
+check "the version resource names the program, its version, its maker and its copyright" \
+    "FileDescription=Dezovo ProductName=Dezovo FileVersion=$version ProductVersion=$version OriginalFilename=dezovo.exe fixed=$fixedVersion CompanyName=The Dezovo developers LegalCopyright=$copyright" \
     "$(resources version | awk -F= '
         { value[$1] = substr($0, length($1) + 2) }
-        END { printf "FileDescription=%s ProductName=%s FileVersion=%s ProductVersion=%s OriginalFilename=%s fixed=%s",
+        END { printf "FileDescription=%s ProductName=%s FileVersion=%s ProductVersion=%s OriginalFilename=%s fixed=%s CompanyName=%s LegalCopyright=%s",
               value["FileDescription"], value["ProductName"], value["FileVersion"], value["ProductVersion"],
-              value["OriginalFilename"], value["(fixed file version)"] }')"
+              value["OriginalFilename"], value["(fixed file version)"], value["CompanyName"], value["LegalCopyright"] }')"
 check "the icon has the sizes Windows asks for, 32 x 32 in 16 colours" \
     "16x16x32 24x24x32 32x32x4 48x48x32 256x256x32" "$(resources icon MAINICON)"
 check "the icon's 32 x 32 and 256 x 256 images are the picture as drawn" \
     "32x32x4: same 256x256x32: same" "$(resources picture MAINICON ui/MAINICON.xpm | tr '\n' ' ' | sed 's/ $//')"
-check "the manifest lists Windows 7 to 11, asks for no more rights and for each monitor's density" \
-    "Windows 7 8 8.1 10/11; asInvoker; dpiAwareness PerMonitorV2, system; dpiAware true" \
+check "the manifest lists Windows 7 to 11, asks for no more rights and for each monitor's density from 8.1 on" \
+    "Windows 7 8 8.1 10/11; asInvoker; dpiAwareness PerMonitorV2, PerMonitor; dpiAware true/pm" \
     "$(resources manifest | python3 -c '
 import sys, xml.etree.ElementTree as tree
 names = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "8",

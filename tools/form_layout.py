@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The layout of a form description, read by the tools and tests that need the window's geometry
 without the class library: the test drivers that click into the window, and the benchmark's plain
-Qt program, which gets it as a C++ header made at build time.
+Qt and plain Win32 programs, which get it as a C++ or a C header made at build time.
 
     form_layout.py FORM HEADER      writes HEADER: one constant for each object's property
+    form_layout.py --c FORM HEADER  the same as C macros, Form1_Left and so on
 
 As a module: read(path) gives {object name: {"class": class name, property: value}}, the form
 first; a value is an int, a str (quoted runs and #NNN codes joined), or a Word: an identifier or
@@ -50,7 +51,7 @@ def read(path):
 
 
 def _cpp_string(text):
-    """A C++ literal of the text's UTF-8; a hexadecimal escape ends its literal, so that a digit
+    """A C or C++ literal of the text's UTF-8; a hexadecimal escape ends its literal, so that a digit
     after it is not taken into it."""
     out = '"'
     for c in text:
@@ -61,21 +62,33 @@ def _cpp_string(text):
     return out + '"'
 
 
-def write_header(form, header):
-    lines = ["// Made at build time from " + Path(form).name + " by tools/form_layout.py.", "#pragma once", "",
-             "namespace form {"]
+def write_header(form, header, c=False):
+    lines = ["// Made at build time from " + Path(form).name + " by tools/form_layout.py.", "#pragma once", ""]
+    if not c:
+        lines.append("namespace form {")
     for name, properties in read(form).items():
         for key, value in properties.items():
             constant = f"{name}_{key.replace('.', '_')}"
-            if isinstance(value, int):
+            if isinstance(value, Word) or key == "class":
+                continue
+            if c:
+                text = _cpp_string(value) if isinstance(value, str) else f"({value})" if value < 0 else str(value)
+                lines.append(f"#define {constant} {text}")
+            elif isinstance(value, int):
                 lines.append(f"inline constexpr int {constant} = {value};")
-            elif key != "class" and not isinstance(value, Word):
+            else:
                 lines.append(f"inline constexpr char {constant}[] = {_cpp_string(value)};")
-    lines += ["}  // namespace form", ""]
+    if not c:
+        lines.append("}  // namespace form")
+    lines.append("")
     Path(header).write_text("\n".join(lines), encoding="utf-8")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
+    arguments = sys.argv[1:]
+    c = arguments[:1] == ["--c"]
+    if c:
+        arguments = arguments[1:]
+    if len(arguments) != 2:
         sys.exit(__doc__)
-    write_header(sys.argv[1], sys.argv[2])
+    write_header(*arguments, c=c)

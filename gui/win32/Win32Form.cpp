@@ -1,6 +1,7 @@
 #include "Win32Form.h"
 
 #include "Win32Density.h"
+#include "Win32Icons.h"
 
 #include <algorithm>
 
@@ -24,14 +25,13 @@ const wchar_t* formClass(const std::wstring& name)
 
 class Win32Form : public NativeWindow<platform::NativeForm> {
 public:
-    Win32Form(platform::FormEvents& events, const std::wstring& windowClass, HICON bigIcon, HICON smallIcon)
+    Win32Form(platform::FormEvents& events, const std::wstring& windowClass, const std::wstring& iconName)
         : NativeWindow(CreateWindowExW(0, formClass(windowClass), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                        GetModuleHandleW(nullptr), nullptr)),
-          events_(&events)
+          events_(&events), icons_(hwnd(), iconName)
     {
-        if (bigIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-        if (smallIcon != nullptr) SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+        icons_.showAt(density::ofWindow(hwnd()));
     }
     ~Win32Form() override { events_ = nullptr; }
 
@@ -136,10 +136,11 @@ private:
         if (message != WM_SYSCOLORCHANGE && events_ != nullptr) events_->nativeFrameChanged();
     }
     // The library lays the window out again for the new density; Windows' rectangle for it keeps
-    // it where the user moved it.
+    // it where the user moved it. The icons are the sizes of the new density's title bar.
     LRESULT densityChanged(int pixelsPerInch, const RECT& suggested)
     {
         if (events_ != nullptr) events_->nativeDensityChanged(pixelsPerInch, toRect(suggested));
+        icons_.showAt(pixelsPerInch);
         return 0;
     }
     // The form itself took the focus: it was activated, restored (the system focuses a window
@@ -171,14 +172,15 @@ private:
     }
 
     platform::FormEvents* events_;
+    WindowIcons icons_;
 };
 
 }  // namespace
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events, const std::wstring& windowClass,
-                                               HICON bigIcon, HICON smallIcon)
+                                               const std::wstring& iconName)
 {
-    return std::make_unique<Win32Form>(events, windowClass, bigIcon, smallIcon);
+    return std::make_unique<Win32Form>(events, windowClass, iconName);
 }
 
 bool formTakesTab(const MSG& message)

@@ -10,8 +10,9 @@
 
 namespace gui::win32 {
 
+// Its icons are the icon resource of that name (none if it is empty), at the window's density.
 std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events, const std::wstring& windowClass,
-                                               HICON bigIcon, HICON smallIcon);
+                                               const std::wstring& iconName);
 
 // Tab and Shift+Tab in a form go to the form, and no further: whether the message was one a form took.
 bool formTakesTab(const MSG& message);

@@ -14,12 +14,6 @@
 namespace gui::win32 {
 namespace {
 
-HICON loadProgramIcon(const wchar_t* name, int widthMetric, int heightMetric)
-{
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_ICON,
-                                         GetSystemMetrics(widthMetric), GetSystemMetrics(heightMetric), LR_SHARED));
-}
-
 class Win32Platform : public platform::Platform {
 public:
     Win32Platform()
@@ -39,7 +33,7 @@ public:
     std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events,
                                                      std::string_view windowClass) override
     {
-        return makeForm(events, toWide(windowClass), bigIcon_, smallIcon_);
+        return makeForm(events, toWide(windowClass), iconName_);
     }
     std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm& parent) override
     {
@@ -122,13 +116,8 @@ public:
         }
     }
     // The icon resource, made from the program's picture when it is built (Explorer shows it from
-    // there too); Windows gives it at the sizes that the title bar and the taskbar want.
-    void setIcon(std::string_view resourceName) override
-    {
-        const std::wstring name = toWide(resourceName);
-        bigIcon_ = loadProgramIcon(name.c_str(), SM_CXICON, SM_CYICON);
-        smallIcon_ = loadProgramIcon(name.c_str(), SM_CXSMICON, SM_CYSMICON);
-    }
+    // there too); each form loads it at the sizes that its title bar and the taskbar want.
+    void setIcon(std::string_view resourceName) override { iconName_ = toWide(resourceName); }
     void beep() override { MessageBeep(MB_OK); }
     void releaseMouseCapture() override { ReleaseCapture(); }
     void showError(const platform::NativeForm* owner, std::string_view title, std::string_view text) override
@@ -151,8 +140,7 @@ public:
     void quit() override { PostQuitMessage(0); }
 
 private:
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
+    std::wstring iconName_;
     bool comStarted_ = false;
 };
 

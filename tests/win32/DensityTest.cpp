@@ -1,6 +1,7 @@
 // The real window on Windows, told that the screen's density changed, as Windows tells a window
 // that was moved to a monitor of another scale: the whole window is laid out again from its
-// design, and takes the rectangle that Windows suggests.
+// design, and takes the rectangle that Windows suggests; its icons are loaded again at the sizes
+// of the new density.
 
 #include "OnTheScreen.h"
 #include "TheWindow.h"
@@ -202,6 +203,43 @@ TEST_F(TheWindow, TheButtonsCaptionLiesInsideItsFocusRectangleAtEveryDensity)
         EXPECT_LT(ink.right, focus.right) << pixelsPerInch << " pixels per inch, the caption to " << ink.right;
     }
     changeDensity(96, first);
+}
+
+// The size of the window's icon of that kind (ICON_BIG, ICON_SMALL) as its bitmap has it.
+SIZE iconSize(WPARAM kind)
+{
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(form(), WM_GETICON, kind, 0));
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) return {};
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return {bitmap.bmWidth, bitmap.bmHeight};
+}
+
+// The size that the system wants for an icon at a density, from a pair of GetSystemMetrics' indexes.
+SIZE wantedAt(int widthMetric, int heightMetric, int pixelsPerInch)
+{
+    const auto dpi = static_cast<UINT>(pixelsPerInch);
+    return {GetSystemMetricsForDpi(widthMetric, dpi), GetSystemMetricsForDpi(heightMetric, dpi)};
+}
+
+TEST_F(TheWindow, TakesIconsOfTheNewDensityWhenTheDensityChanges)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    // Up, further up and back down to the start, so that each size differs from the one before.
+    for (const int pixelsPerInch : {144, 192, 96}) {
+        changeDensity(pixelsPerInch, first);
+        const SIZE big = iconSize(ICON_BIG), small = iconSize(ICON_SMALL);
+        const SIZE wantedBig = wantedAt(SM_CXICON, SM_CYICON, pixelsPerInch);
+        const SIZE wantedSmall = wantedAt(SM_CXSMICON, SM_CYSMICON, pixelsPerInch);
+        EXPECT_EQ(big.cx, wantedBig.cx) << "the taskbar's icon at " << pixelsPerInch;
+        EXPECT_EQ(big.cy, wantedBig.cy) << "the taskbar's icon at " << pixelsPerInch;
+        EXPECT_EQ(small.cx, wantedSmall.cx) << "the title bar's icon at " << pixelsPerInch;
+        EXPECT_EQ(small.cy, wantedSmall.cy) << "the title bar's icon at " << pixelsPerInch;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Measures dezovo.exe's start-up under Wine against the same window in plain C on the system's
+# controls (bench/win32_baseline.c), interleaved on one private X server, and prints a table of
+# it. Called by scripts/benchmark.sh, which prints it under the Linux one; runs alone too:
+#
+#   bash scripts/benchmark-windows.sh [ROUNDS]     (60 rounds unless given)
+#
+# Installs what it needs from Debian, cross-builds a Release tree in build-bench-windows/ and
+# leaves the build log and every run's figures in build-bench-windows/benchmark-*.log.
+set -euo pipefail
+
+rounds="${1:-60}"
+settle_ms=200  # as the Linux programs get
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="$source_dir/build-bench-windows"
+source "$source_dir/scripts/windows-env.sh"
+
+install_missing cmake ninja-build python3 gcc libc6-dev pkg-config libx11-dev libxdamage-dev xvfb xdotool \
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine >&2
+
+mkdir -p "$build_dir/host"
+build_log="$build_dir/benchmark-build.log"
+if ! { cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
+             -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDEZOVO_BENCHMARKS=ON &&
+       ninja -C "$build_dir" dezovo bench_win32_baseline &&
+       cc -O2 -Wall -Wextra -Werror -o "$build_dir/host/bench_startup" "$source_dir/bench/startup.c" \
+           $(pkg-config --cflags --libs x11 xdamage); } >"$build_log" 2>&1; then
+    tail -n 30 "$build_log" >&2
+    echo "benchmark-windows.sh: the build failed; see $build_log" >&2
+    exit 1
+fi
+
+# One private X server without a window manager, as for the Linux programs, and a Wine prefix of
+# its own on it.
+work="$(mktemp -d)"
+xvfb_pid=""
+notepad=""
+cleanup() {
+    [[ -n $notepad ]] && kill "$notepad" 2>/dev/null
+    "$WINESERVER" -k 2>/dev/null || true
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+source "$source_dir/tests/support/private-xvfb.bash"
+start_private_xvfb "$work" 1280x1024x24 || { echo "benchmark-windows.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display WINEPREFIX="$work/prefix" WINEDEBUG=-all
+prepare_wine_prefix
+"$WINESERVER" -p  # one server for every run, not one started for each
+# One long-lived Wine program keeps Wine's desktop process up: a program started right after
+# another one closed can otherwise wait, without a window, for Wine to start it again.
+"$WINE64" notepad >/dev/null 2>&1 &
+notepad=$!
+# Mapped, not only made: its window would otherwise be the first that the watcher sees mapped.
+timeout 60 xdotool search --sync --onlyvisible --name 'Notepad$' >/dev/null 2>&1 ||
+    { echo "benchmark-windows.sh: Notepad did not open" >&2; exit 1; }
+
+# bench_startup runs each program as one file without arguments: Wine with the .exe.
+for name in dezovo win32; do
+    case $name in
+    dezovo) exe="$build_dir/ui/dezovo.exe" ;;
+    win32) exe="$build_dir/bench/bench_win32_baseline.exe" ;;
+    esac
+    printf '#!/bin/sh\nexec %s %s\n' "$WINE64" "$exe" >"$work/$name"
+    chmod +x "$work/$name"
+done
+startup_log="$build_dir/benchmark-startup.log"
+"$build_dir/host/bench_startup" "$rounds" "$settle_ms" "dezovo=$work/dezovo" "win32=$work/win32" \
+    >"$work/startup" 2>"$startup_log"
+
+awk '
+    $1 == "median" { frame[$2] = $3; close_[$2] = $4; cpu[$2] = $6 }
+    $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4; cpuRatio[$2] = $6 }
+    END {
+        print "| Under Wine | dezovo.exe | plain Win32 in C | dezovo.exe / plain (median of ratios) | Target | Met |"
+        print "|---|---|---|---|---|---|"
+        printf "| Start-up to first frame (median) | %.1f ms | %.1f ms | %.3f | ≤ 1.10 | %s |\n",
+            frame["dezovo"], frame["win32"], frameRatio["dezovo"], frameRatio["dezovo"] <= 1.10 ? "yes" : "**no**"
+        printf "| Close request to exit (median) | %.1f ms | %.1f ms | %.3f | | |\n",
+            close_["dezovo"], close_["win32"], closeRatio["dezovo"]
+        # Of the Wine process alone: the Wine server works for it too, uncounted.
+        printf "| Processor time of the whole run (median) | %.1f ms | %.1f ms | %.3f | | |\n",
+            cpu["dezovo"], cpu["win32"], cpuRatio["dezovo"]
+    }' "$work/startup"
