@@ -147,10 +147,10 @@ public:
 
     // The button draws its face and caption; the focus rectangle is ours, around the caption's
     // letters, where the system's, a fixed distance inside the edge, would run through a caption
-    // that fills the button (the tail of a "ę" below the line in a large font).
+    // that fills the button (a letter's tail below the line, in a font as tall as the button).
     LRESULT notified(const NMHDR& header) override
     {
-        if (header.code != NM_CUSTOMDRAW) return CDRF_DODEFAULT;
+        if (header.code != NM_CUSTOMDRAW) return 0;
         const auto& drawing = reinterpret_cast<const NMCUSTOMDRAW&>(header);
         if (drawing.dwDrawStage == CDDS_PREPAINT) return CDRF_SKIPPOSTPAINT | CDRF_NOTIFYPOSTPAINT;
         if (drawing.dwDrawStage == CDDS_POSTPAINT && (drawing.uItemState & CDIS_FOCUS) != 0 &&
