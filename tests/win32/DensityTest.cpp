@@ -178,10 +178,9 @@ RECT captionInk(const OnTheScreen& shown)
     return ink;
 }
 
-// The focus rectangle, drawn as the button takes the focus, leaves the caption's letters whole from
-// side to side, in the face that the window chose, at every density. (Under Wine the ogonek of the
-// ę reaches one pixel below its bottom line at 96 to 144 pixels per inch: Wine centres the line,
-// not its letters, and draws no text margin that a button is given.)
+// The focus rectangle, drawn as the button takes the focus, leaves the caption's letters whole, in
+// the face that the window chose, at every density: from side to side, and from the top of the "L"
+// to the ogonek of the "ę", which hangs below the line.
 TEST_F(TheWindow, TheButtonsCaptionLiesInsideItsFocusRectangleAtEveryDensity)
 {
     ASSERT_NE(Form1, nullptr);
@@ -198,9 +197,21 @@ TEST_F(TheWindow, TheButtonsCaptionLiesInsideItsFocusRectangleAtEveryDensity)
         const OnTheScreen focused(button());
         ASSERT_EQ(focused.width(), unfocused.width());
         const RECT focus = focusRectangle(unfocused, focused), ink = captionInk(unfocused);
-        // Strictly inside, from side to side: the dotted line is the rectangle's outermost pixels.
-        EXPECT_GT(ink.left, focus.left) << pixelsPerInch << " pixels per inch, the caption from " << ink.left;
-        EXPECT_LT(ink.right, focus.right) << pixelsPerInch << " pixels per inch, the caption to " << ink.right;
+        // Strictly inside: the dotted line is the rectangle's outermost pixels.
+        const auto where = [&] {
+            return testing::Message() << pixelsPerInch << " pixels per inch: the caption's ink " << ink.left << ","
+                                      << ink.top << "," << ink.right << "," << ink.bottom << ", the focus rectangle "
+                                      << focus.left << "," << focus.top << "," << focus.right << "," << focus.bottom;
+        };
+        // A focus rectangle at all, inside the outermost line, which the button darkens as it takes
+        // the focus (under Wine; the only change there if no rectangle were drawn, or one always).
+        EXPECT_TRUE(focus.left > 0 && focus.top > 0 && focus.right < focused.width() &&
+                    focus.bottom < focused.height())
+            << where();
+        EXPECT_GT(ink.left, focus.left) << where();
+        EXPECT_LT(ink.right, focus.right) << where();
+        EXPECT_GT(ink.top, focus.top) << where();
+        EXPECT_LT(ink.bottom, focus.bottom) << where();
     }
     changeDensity(96, first);
 }
