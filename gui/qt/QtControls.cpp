@@ -142,16 +142,15 @@ LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events,
     if (numberField != nullptr) {
         up_ = makeArrow(Qt::UpArrow, +1);
         down_ = makeArrow(Qt::DownArrow, -1);
-        // A spin button's value follows its text, however the text changed.
-        connect(this, &QLineEdit::textChanged, this, [this] {
-            if (!QAccessible::isActive() || numberField_ == nullptr) return;
-            QAccessibleValueChangeEvent event(this, value());
-            QAccessible::updateAccessibility(&event);
-        });
     }
-    // Whatever brought it: typing, a paste, a drop, the library, an assistive tool.
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    // Whatever brought it: typing, a paste, a drop, the library, an assistive tool. The library
+    // hears of it first; then a spin button's new value is told to assistive tools, unless the
+    // library changed the text again meanwhile (putting it into the range), which was told itself.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& changed) {
         if (events_ != nullptr) events_->nativeTextChanged();
+        if (numberField_ == nullptr || changed != text() || !QAccessible::isActive()) return;
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
     });
     // Once the arrows are there: the change is told to assistive tools, which then ask for the
     // field's accessible kind, a spin button by its arrows.
