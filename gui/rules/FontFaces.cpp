@@ -27,4 +27,13 @@ std::vector<std::string_view> facesToTry(std::string_view face)
     return {face};
 }
 
+std::string chooseFace(std::string_view asked, std::string_view messageFace,
+                       const std::function<bool(std::string_view face)>& drawsEveryCharacter)
+{
+    for (const std::string_view face : facesToTry(asked))
+        if (drawsEveryCharacter(face)) return std::string(face);
+    if (!messageFace.empty() && drawsEveryCharacter(messageFace)) return std::string(messageFace);
+    return std::string(asked);
+}
+
 }  // namespace gui::rules

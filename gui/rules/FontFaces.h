@@ -2,6 +2,8 @@
 
 // Which face draws a font where the face that a layout names is missing.
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,5 +17,12 @@ inline constexpr std::string_view defaultFontFace = "MS Sans Serif";
 // neither. A face with no stand-ins gives itself alone. A window system takes the first of them
 // that it has and that draws every character it must show.
 std::vector<std::string_view> facesToTry(std::string_view face);
+
+// The face that draws a font asked for as `asked`: the first of facesToTry(asked) that the window
+// system has and that draws every character the program shows, then the system's message face,
+// where it draws them too, then the face asked for, left to the window system's own substitution.
+// An empty messageFace means the system has none.
+std::string chooseFace(std::string_view asked, std::string_view messageFace,
+                       const std::function<bool(std::string_view face)>& drawsEveryCharacter);
 
 }  // namespace gui::rules
