@@ -1,6 +1,9 @@
 #include "NumberField.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace gui::rules {
 namespace {
@@ -28,6 +31,30 @@ bool takeHexPrefix(std::string_view& text)
     return false;
 }
 
+// Whether a decimal real number that no double holds is too large for one, rather than too small:
+// its first significant digit, moved by its exponent, stands left of the units.
+bool tooLargeForADouble(std::string_view number)
+{
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    std::string_view exponentText = number.substr(std::min(exponentAt + 1, number.size()));
+    const bool negativeExponent = exponentText.starts_with('-');
+    if (negativeExponent || exponentText.starts_with('+')) exponentText.remove_prefix(1);
+    // Any exponent past a double's few hundred orders settles the question, so it stops growing there.
+    constexpr std::int64_t beyondAnyDouble = 100000;
+    std::int64_t exponent = 0;
+    for (char c : exponentText) exponent = std::min(exponent * 10 + (c - '0'), beyondAnyDouble);
+    if (negativeExponent) exponent = -exponent;
+
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstSignificant = mantissa.find_first_of("123456789");
+    // The power of ten of the first significant digit: 0 for the units.
+    const std::int64_t order = firstSignificant < point
+                                   ? static_cast<std::int64_t>(point - firstSignificant) - 1
+                                   : -static_cast<std::int64_t>(firstSignificant - point);
+    return order + exponent > 0;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> parseInteger(std::string_view text)
@@ -41,8 +68,9 @@ std::optional<std::int32_t> parseInteger(std::string_view text)
     const bool hex = takeHexPrefix(text);
     if (text.empty()) return std::nullopt;
 
-    // Decimal text is bounded by its magnitude; hexadecimal text by its count of significant
-    // digits, and its 32 bits are then read as a two's complement pattern.
+    // Decimal text stops growing at the magnitude of the nearer 32-bit bound, however many digits
+    // follow; hexadecimal text is bounded by its count of significant digits, and its 32 bits are
+    // then read as a two's complement pattern.
     const int base = hex ? 16 : 10;
     const std::uint64_t decimalLimit = negative ? 2147483648u : 2147483647u;
     std::uint64_t magnitude = 0;
@@ -52,7 +80,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text)
         if (digit < 0) return std::nullopt;
         if (magnitude != 0 || digit != 0) ++significantDigits;
         magnitude = magnitude * base + digit;
-        if (hex ? significantDigits > 8 : magnitude > decimalLimit) return std::nullopt;
+        if (!hex) magnitude = std::min(magnitude, decimalLimit);
+        else if (significantDigits > 8) return std::nullopt;
     }
     std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
     if (negative) bits = 0u - bits;
@@ -84,6 +113,26 @@ std::int32_t clampRealToRange(double value, Range range)
     if (std::isnan(value) || value <= range.min) return range.min;
     if (value >= range.max) return range.max;
     return static_cast<std::int32_t>(std::lround(value));
+}
+
+std::optional<std::int32_t> assistiveValue(std::string_view text, Range range)
+{
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    bool negative = false;
+    if (text.starts_with('+') || text.starts_with('-')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars takes a minus sign of its own, which would be a second sign here.
+    if (text.starts_with('-')) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        value = tooLargeForADouble(text) ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc()) return std::nullopt;
+    return clampRealToRange(negative ? -value : value, range);
 }
 
 std::string steppedText(std::string_view text, std::int32_t increment, int direction, Range range)
