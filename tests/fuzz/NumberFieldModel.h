@@ -1,9 +1,10 @@
 #pragma once
 
 // A second, deliberately plain account of how the number field reads, steps and clamps its text,
-// to hold the class library's rules against. It works on the text as a string of characters and
-// does its arithmetic in 64 bits, where nothing can overflow, folding into 32 bits only where the
-// field reads hexadecimal text as a 32-bit pattern.
+// to hold the class library's rules against. It works on the text as a string of characters:
+// decimal digits past the 32-bit range are found so by comparing them with the bound's own digits,
+// and the rest of the arithmetic is done in 64 bits, where nothing can overflow, folding into 32
+// bits only where the field reads hexadecimal text as a 32-bit pattern.
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,14 @@ inline std::int64_t digitValue(char c)
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return c - 'A' + 10;
+}
+
+// Whether the decimal digits `significant`, with no leading zeros, name a larger number than the
+// digits `bound`: more digits, or as many and later in order.
+inline bool largerThan(std::string_view significant, std::string_view bound)
+{
+    if (significant.size() != bound.size()) return significant.size() > bound.size();
+    return significant > bound;
 }
 
 inline std::optional<std::int64_t> read(std::string_view text)
@@ -57,15 +66,15 @@ inline std::optional<std::int64_t> read(std::string_view text)
     const std::size_t firstSignificant = text.find_first_not_of('0');
     const std::string_view significant =
         firstSignificant == std::string_view::npos ? std::string_view() : text.substr(firstSignificant);
-    // Ten decimal or eight hexadecimal digits fit in 64 bits with room to spare.
-    if (significant.size() > (hexadecimal ? 8u : 10u)) return std::nullopt;
+    if (hexadecimal && significant.size() > 8u) return std::nullopt;
+    // Decimal digits beyond the 32-bit range, however many, read as the nearer bound.
+    if (!hexadecimal && largerThan(significant, negative ? "2147483648" : "2147483647"))
+        return negative ? int32Min : int32Max;
+    // What is left is at most ten decimal or eight hexadecimal digits, which fit in 64 bits with
+    // room to spare.
     std::int64_t magnitude = 0;
     for (char c : significant) magnitude = magnitude * (hexadecimal ? 16 : 10) + digitValue(c);
-
-    if (hexadecimal) return wrapTo32(negative ? -magnitude : magnitude);
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value < int32Min || value > int32Max) return std::nullopt;
-    return value;
+    return hexadecimal ? wrapTo32(negative ? -magnitude : magnitude) : (negative ? -magnitude : magnitude);
 }
 
 inline std::int64_t readValue(std::string_view text, std::int64_t minValue)
