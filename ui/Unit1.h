@@ -3,6 +3,7 @@
 // The program's one window: set n in the number field, press the button, read n! beside it.
 // Its layout and settings are in Unit1.form.
 
+#include "core/Application.h"
 #include "core/Forms.h"
 #include "core/Spin.h"
 #include "core/StdCtrls.h"

@@ -1,6 +1,6 @@
 #include "Controls.h"
 
-#include "Forms.h"
+#include "Application.h"
 #include "Published.h"
 
 namespace gui {
@@ -67,16 +67,10 @@ void TControl::SetText(std::string text)
 {
     text_ = std::move(text);
     if (!native_) return;
-    {
-        // Cleared however the native control's setText ends.
-        struct Clear {
-            bool& flag;
-            ~Clear() { flag = false; }
-        } const clear{settingText_};
-        settingText_ = true;
-        native_->setText(text_);
-    }
-    TextSet();
+    const unsigned long set = ++textsSet_;
+    native_->setText(text_);
+    // A text set again meanwhile (a number field putting this one into its range) showed itself.
+    if (textsSet_ == set) TextSet();
 }
 
 void TControl::SetColor(TColor color)
@@ -96,9 +90,14 @@ const TFont& TControl::ShownFont() const
     return parentFont_ && parent_ != nullptr ? parent_->ShownFont() : font_;
 }
 
+platform::FontSpec TControl::NativeFont() const
+{
+    return Application->NativeFont(ShownFont().Attributes());
+}
+
 void TControl::FontChanged()
 {
-    if (native_) native_->setFont(ShownFont().Attributes());
+    if (native_) native_->setFont(NativeFont());
 }
 
 void TControl::Click()
@@ -125,12 +124,13 @@ void TControl::ScaleFromDesign(platform::Ratio ratio, platform::Platform& platfo
 void TControl::CreateHandle(platform::Platform& platform)
 {
     native_ = CreateNative(platform);
-    native_->setFont(ShownFont().Attributes());
+    native_->setFont(NativeFont());
     if (ShowsColor()) native_->setColor(toNativeColor(color_));
     native_->setText(text_);
     HandleCreated();
     AdjustSize(platform);
     ShowBounds();
+    handleComplete_ = true;
 }
 
 platform::NativeForm& TControl::ParentNative() const

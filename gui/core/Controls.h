@@ -50,6 +50,8 @@ public:
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool parentFont);
     const TFont& ShownFont() const;
+    // The shown font as the window system draws it, in the face chosen for it.
+    platform::FontSpec NativeFont() const;
 
     const TNotifyEvent& OnClick() const { return onClick_; }
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
@@ -67,6 +69,8 @@ public:
     // Called once every control of the form has its native control, for the links between them.
     virtual void FormHandlesCreated() {}
     bool HandleAllocated() const { return native_ != nullptr; }
+    // Whether the native control has been made and shows the control's whole state.
+    bool HandleComplete() const { return handleComplete_; }
     platform::NativeControl* Native() const { return native_.get(); }
 
 protected:
@@ -84,8 +88,9 @@ protected:
     virtual bool ShowsColor() const { return true; }
     // Called once a text set through SetText shows in the native control.
     virtual void TextSet() {}
-    // Whether the native control's text is changing because SetText set it.
-    bool SettingText() const { return settingText_; }
+    // Whether the native control shows the text that SetText set last, rather than one that
+    // came from elsewhere (the user, another program, an assistive tool).
+    bool ShowsTextSet() const { return native_ && native_->text() == text_; }
     // Shows Left, Top, Width and Height in the native control; a form places its frame from them.
     virtual void ShowBounds();
 
@@ -95,12 +100,13 @@ private:
     int designFontHeight_ = 0;
     TWinControl* parent_ = nullptr;
     std::string text_;
-    bool settingText_ = false;
+    unsigned long textsSet_ = 0;
     TColor color_ = clWindow;
     TFont font_;
     bool parentFont_ = true;
     TNotifyEvent onClick_;
     std::unique_ptr<platform::NativeControl> native_;
+    bool handleComplete_ = false;
 };
 
 class TForm;

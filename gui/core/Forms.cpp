@@ -1,21 +1,16 @@
 #include "Forms.h"
 
+#include "Application.h"
 #include "FormReader.h"
-#include "Process.h"
 #include "Published.h"
 #include "StdCtrls.h"
 #include "platform/Resources.h"
-#include "rules/ApplicationTitle.h"
-#include "rules/DesktopEntry.h"
-#include "rules/ErrorText.h"
 #include "rules/Placement.h"
 #include "rules/Scaling.h"
 
 #include <algorithm>
-#include <utility>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
+#include <utility>
 
 namespace gui {
 
@@ -63,7 +58,7 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
         control->RememberDesign();
         texts += control->Text();
     }
-    platform.useCharacters(texts);
+    Application->UseCharacters(texts);
     ScaleToScreen(platform, platform.screenPixelsPerInch());
 }
 
@@ -74,7 +69,7 @@ void TForm::ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch)
     const int fontHeight = rules::scaledFontHeight(DesignFontHeight(), screenPixelsPerInch, pixelsPerInch_);
     if (Font().Height() != fontHeight) Font().SetHeight(fontHeight);
 
-    const int measured = platform.lineHeight(Font().Attributes());
+    const int measured = platform.lineHeight(NativeFont());
     clientScale_ = textHeight_ > 0 && measured != textHeight_ ? platform::Ratio{measured, textHeight_} : platform::Ratio{};
     for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_, platform);
 }
@@ -152,7 +147,7 @@ void TForm::Show(platform::WindowState state)
 void TForm::FocusControl(TWinControl& control, platform::FocusReason reason)
 {
     MoveFocus(control, reason);
-    if (control.HandleAllocated()) control.Native()->setFocus();
+    if (control.HandleAllocated()) control.Native()->setFocus(reason);
 }
 
 void TForm::FocusArrived(TWinControl& control, platform::FocusReason reason)
@@ -210,7 +205,7 @@ void TForm::SelectNext(int direction)
     const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), activeControl_);
     std::ptrdiff_t next = direction > 0 ? 0 : count - 1;
     if (current != tabOrder_.end()) next = ((current - tabOrder_.begin()) + direction + count) % count;
-    FocusControl(*tabOrder_[static_cast<std::size_t>(next)], platform::FocusReason::Other);
+    FocusControl(*tabOrder_[static_cast<std::size_t>(next)], platform::FocusReason::Keyboard);
 }
 
 // The window took the focus itself, as it was activated: the control that had it takes it back,
@@ -238,150 +233,4 @@ void TForm::nativeClose()
     Close();
 }
 
-GUI_PUBLISHED_CLASS(TApplication, TComponent)
-
-TApplication::TApplication() : TComponent(nullptr)
-{
-    // The application object is made before the program's code runs: nothing is open yet.
-    openClosedStandardDescriptors();
-}
-
-TApplication::~TApplication()
-{
-    Shutdown();
-}
-
-void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
-                             const std::function<void()>& forget)
-{
-    TForm* form = make(this);
-    try {
-        form->ReadDescription(formClass, Platform());
-        form->CreateWindowHandle(Platform());
-    } catch (const std::exception& error) {
-        forget();
-        delete form;
-        // stdio, not iostream, whose locale machinery would triple the statically linked program.
-        std::fprintf(stderr, "%s: %s\n", programName().c_str(), error.what());
-        ShowException(error.what());
-        Shutdown();
-        std::exit(EXIT_FAILURE);
-    }
-    if (mainForm_ == nullptr) mainForm_ = form;
-}
-
-void TApplication::FormDestroyed(TForm* form)
-{
-    if (mainForm_ == form) mainForm_ = nullptr;
-}
-
-void TApplication::Run()
-{
-    if (mainForm_ != nullptr) {
-        mainForm_->Show(Platform().startupState());
-        Platform().run();
-    }
-    Shutdown();
-}
-
-void TApplication::Terminate()
-{
-    if (platform_) platform_->quit();
-}
-
-void TApplication::Shutdown()
-{
-    DestroyComponents();
-    mainForm_ = nullptr;
-    platform_.reset();
-}
-
-std::string TApplication::Title() const
-{
-    return platform_ ? rules::applicationTitle(platform_->executableFileName()) : std::string();
-}
-
-void TApplication::Guard(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        HandleException(std::current_exception());
-    }
-}
-
-void TApplication::HandleException(const std::exception_ptr& exception)
-{
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& error) {
-        ShowException(error.what());
-    } catch (...) {
-        ShowException("Unknown exception");
-    }
-}
-
-void TApplication::ShowException(std::string_view message)
-{
-    const std::string text = rules::errorBoxText(std::string(message));
-    Platform().releaseMouseCapture();
-    // The box belongs to the main form, whichever window is active.
-    const platform::NativeForm* owner =
-        mainForm_ != nullptr && mainForm_->HandleAllocated() ? &mainForm_->NativeForm() : nullptr;
-    Platform().showError(owner, Title(), text);
-}
-
-void TApplication::Beep()
-{
-    Platform().beep();
-}
-
-char32_t TApplication::DecimalSeparator()
-{
-    return Platform().decimalSeparator();
-}
-
-platform::Platform& TApplication::Platform()
-{
-    if (!platform_) UsePlatform(platform::createPlatform());
-    return *platform_;
-}
-
-void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
-{
-    platform_ = std::move(platform);
-    if (!resources::find("MAINICON").name.empty()) platform_->setIcon("MAINICON");
-    const resources::Resource entry = resources::find("DESKTOPENTRY");
-    if (!entry.name.empty())
-        platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),
-                                   rules::desktopEntryValue(entry.data, "StartupWMClass"));
-}
-
-namespace {
-TApplication theApplication;
-}  // namespace
-
-TApplication* const Application = &theApplication;
-
 }  // namespace gui
-
-namespace gui::platform {
-
-void reportException(std::exception_ptr exception) noexcept
-{
-    try {
-        Application->HandleException(exception);
-    } catch (...) {
-        // Showing it failed too, for want of memory: nothing is left to tell the user with.
-    }
-}
-
-void cannotStart(std::string_view reason)
-{
-    std::fprintf(stderr, "%s: %.*s\n", programName().c_str(), static_cast<int>(reason.size()), reason.data());
-    // At once: the window system's start, which calls this, leaves nothing that could be torn down.
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-}  // namespace gui::platform

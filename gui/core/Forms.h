@@ -1,11 +1,10 @@
 #pragma once
 
-// Forms, built from their descriptions, and the application object that runs them.
+// Forms, built from their descriptions: their controls, the focus among them, and where they go
+// on the screen.
 
 #include "Controls.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,9 +47,9 @@ public:
 
     // The control that has the focus, or had it last while the window is not active.
     TWinControl* ActiveControl() const { return activeControl_; }
-    // Moves the focus to a control of the form, as a mouse press (reason Mouse) or the keyboard
-    // moves it: the control that had it is left first, then this one entered, then the window
-    // system asked to focus it.
+    // Moves the focus to a control of the form, as a mouse press (reason Mouse), the keyboard
+    // (Keyboard) or the library itself (Other) moves it: the control that had it is left first,
+    // then this one entered, then the window system asked to focus it.
     void FocusControl(TWinControl& control, platform::FocusReason reason);
     // The window system gave a control the focus. A control that the window gives the focus back
     // to, as it is activated again, is not entered again: it does not select its text anew.
@@ -70,7 +69,6 @@ protected:
     void nativeClose() override;
     void nativeFrameChanged() override;
     void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame) override;
-    platform::Rect nativePlacedFrame() override { return placedFrame_; }
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;
 
@@ -99,63 +97,5 @@ private:
     TWinControl* activeControl_ = nullptr;
     TCustomEdit* announcing_ = nullptr;
 };
-
-class TApplication : public TComponent {
-public:
-    TApplication();
-    ~TApplication() override;
-
-    static const ClassInfo& StaticClass();
-
-    // The program installs no start-up hook, so there is nothing to run before the forms are made.
-    void Initialize() {}
-
-    // Makes a form of class T owned by the application: reference points at it from before its
-    // description is read, and back at nothing if that fails. The first form made becomes the
-    // main form. A form that cannot be built is reported, and the program ends with exit code 1.
-    template <class T>
-    void CreateForm(T*& reference)
-    {
-        reference = nullptr;
-        BuildForm(T::StaticClass(), [&reference](TApplication* owner) { return reference = new T(owner); },
-                  [&reference] { reference = nullptr; });
-    }
-
-    // Shows the main form and dispatches events until it closes, then frees the forms.
-    void Run();
-    void Terminate();
-    // Frees the owned components, then the connection to the window system.
-    void Shutdown();
-
-    TForm* MainForm() const { return mainForm_; }
-    // Called by a form as it is freed, so that the application holds no dangling main form.
-    void FormDestroyed(TForm* form);
-    // Made from the executable's file name.
-    std::string Title() const;
-
-    // Runs an event handler; an exception escaping it is shown in the error box, and the program
-    // goes on.
-    void Guard(const std::function<void()>& handler);
-    // Shows an exception that escaped, whatever its type, in the error box.
-    void HandleException(const std::exception_ptr& exception);
-    void ShowException(std::string_view message);
-
-    void Beep();
-    char32_t DecimalSeparator();
-
-    // The window system, made on first use unless one was given first (tests give their own).
-    platform::Platform& Platform();
-    void UsePlatform(std::unique_ptr<platform::Platform> platform);
-
-private:
-    void BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
-                   const std::function<void()>& forget);
-
-    std::unique_ptr<platform::Platform> platform_;
-    TForm* mainForm_ = nullptr;
-};
-
-// The one application object, made before the program's code runs.
-extern TApplication* const Application;
 
 }  // namespace gui

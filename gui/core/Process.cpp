@@ -1,6 +1,6 @@
 #include "Process.h"
 
-#include "Forms.h"
+#include "Application.h"
 
 #ifndef _WIN32
 #include <cerrno>

@@ -1,7 +1,8 @@
 #include "Spin.h"
 
-#include "Forms.h"
+#include "Application.h"
 #include "Published.h"
+#include "rules/NumberFieldArrows.h"
 
 namespace gui {
 
@@ -27,7 +28,32 @@ std::int32_t TSpinEdit::Value() const
 
 void TSpinEdit::SetValue(int value)
 {
-    SetText(std::to_string(rules::clampToRange(value, range())));
+    SetText(std::to_string(HandleAllocated() ? rules::clampToRange(value, range()) : value));
+}
+
+void TSpinEdit::SetMinValue(int minValue)
+{
+    minValue_ = minValue;
+    RangeChanged();
+}
+
+void TSpinEdit::SetMaxValue(int maxValue)
+{
+    maxValue_ = maxValue;
+    RangeChanged();
+}
+
+void TSpinEdit::SetIncrement(int increment)
+{
+    increment_ = increment;
+    RangeChanged();
+}
+
+void TSpinEdit::RangeChanged()
+{
+    if (!HandleComplete()) return;
+    if (!HasFocus() && PutIntoRange()) return;  // the new text showed the new range too
+    ShowValue(false);
 }
 
 void TSpinEdit::SetEditorEnabled(bool editorEnabled)
@@ -39,6 +65,22 @@ void TSpinEdit::SetEditorEnabled(bool editorEnabled)
 void TSpinEdit::HandleCreated()
 {
     Editor().setReadOnly(!editorEnabled_);
+    PutIntoRange();
+    ShowValue(false);
+}
+
+void TSpinEdit::ShowValue(bool tellAssistiveTools)
+{
+    NumberField().showValue(Value(), {minValue_, maxValue_, increment_}, tellAssistiveTools);
+}
+
+// The arrows' width first, so that the field is placed with them.
+void TSpinEdit::ShowBounds()
+{
+    platform::Platform& platform = Application->Platform();
+    NumberField().setArrowsWidth(
+        rules::numberFieldArrowsWidth({Width(), Height()}, platform.systemArrowWidth(ParentNative())));
+    TCustomEdit::ShowBounds();
 }
 
 void TSpinEdit::Step(int direction)
@@ -70,25 +112,31 @@ void TSpinEdit::nativeStep(int direction)
     Step(direction);
 }
 
-void TSpinEdit::nativeSetValue(double value)
+bool TSpinEdit::nativeSetValue(std::string_view number)
 {
-    SetValue(rules::clampRealToRange(value, range()));
+    const std::optional<std::int32_t> value = rules::assistiveValue(number, range());
+    if (value) SetValue(*value);
+    return value.has_value();
 }
 
-// Text that reaches the field while another control has the focus (a drop, another program, an
-// assistive tool) is taken as entered and left at once, so that a field without the focus always
-// holds a value in its range, or text that is no whole number.
-void TSpinEdit::nativeTextChanged()
+// Text that reaches a field without the focus, from whoever (the library's own setters, a drop,
+// another program, an assistive tool), is taken as entered and left at once.
+bool TSpinEdit::Settle()
 {
-    TCustomEdit::nativeTextChanged();
-    const TForm* form = ParentForm();
-    if (!SettingText() && (form == nullptr || form->ActiveControl() != this)) DoExit();
+    return HasFocus() || !PutIntoRange();
+}
+
+bool TSpinEdit::PutIntoRange()
+{
+    std::optional<std::string> clamped = rules::textAfterLeaving(Text(), range());
+    if (clamped) SetText(std::move(*clamped));
+    return clamped.has_value();
 }
 
 // Leaving for another control of the window; leaving for another window is no leaving.
 void TSpinEdit::DoExit()
 {
-    if (auto clamped = rules::textAfterLeaving(Text(), range())) SetText(std::move(*clamped));
+    PutIntoRange();
 }
 
 }  // namespace gui

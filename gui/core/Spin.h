@@ -9,8 +9,12 @@
 
 namespace gui {
 
-// Its text is free text: typing is filtered, but nothing is checked until the value is read,
-// stepped, or the focus leaves the field, when a number outside the range is put back into it.
+// Its text is free text while it has the focus: typing is filtered, but nothing is checked until
+// the value is read, stepped, or the focus leaves the field, when a number outside the range is
+// put back into it. Without the focus, the field always holds a value in its range, or text that
+// is no whole number, whatever changed it: the library's own setters (text, value, range, in any
+// order), a drop, another program, an assistive tool. A range that changes while the field has
+// the focus is applied as the field is left, as the user's typing is.
 class TSpinEdit : public TCustomEdit, protected platform::NumberFieldEvents {
 public:
     explicit TSpinEdit(TComponent* owner);
@@ -18,13 +22,15 @@ public:
 
     // The text read as a number, or MinValue where it is not one; reading changes nothing.
     std::int32_t Value() const;
+    // Into the range, once the field is on the screen; while it is being loaded, the range may be
+    // set after the value, and the value is put into it as the field is shown.
     void SetValue(int value);
     int MinValue() const { return minValue_; }
-    void SetMinValue(int minValue) { minValue_ = minValue; }
+    void SetMinValue(int minValue);
     int MaxValue() const { return maxValue_; }
-    void SetMaxValue(int maxValue) { maxValue_ = maxValue; }
+    void SetMaxValue(int maxValue);
     int Increment() const { return increment_; }
-    void SetIncrement(int increment) { increment_ = increment; }
+    void SetIncrement(int increment);
     bool EditorEnabled() const { return editorEnabled_; }
     // Without its editor, the field takes no edit of the user's by any path (typing, deleting,
     // pasting, cutting); the arrows and the Up and Down keys still step it.
@@ -35,19 +41,25 @@ public:
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     bool AcceptsCharacter(char32_t character) const override;
-    // Its new values reach assistive tools as a spin button's value changes.
-    bool AnnouncesNewText() const override { return false; }
+    bool HoldsValue() const override { return true; }
+    void ShowValue(bool tellAssistiveTools) override;
+    bool Settle() override;
+    void ShowBounds() override;
     bool nativeKey(platform::Key key) override;
     void nativeStep(int direction) override;
-    void nativeTextChanged() override;
+    bool nativeSetValue(std::string_view number) override;
     void DoExit() override;
-    int nativeValue() override { return Value(); }
-    platform::ValueRange nativeRange() override { return {minValue_, maxValue_, increment_}; }
-    void nativeSetValue(double value) override;
     void HandleCreated() override;
 
 private:
     rules::Range range() const { return {minValue_, maxValue_}; }
+    platform::NativeNumberField& NumberField() const
+    {
+        return static_cast<platform::NativeNumberField&>(*Native());
+    }
+    // Puts a number outside the range back into it, as leaving the field does; true if it did.
+    bool PutIntoRange();
+    void RangeChanged();
 
     int minValue_ = 0;
     int maxValue_ = 100;

@@ -1,7 +1,8 @@
 #include "StdCtrls.h"
 
-#include "Forms.h"
+#include "Application.h"
 #include "Published.h"
+#include "rules/ChangeTelling.h"
 
 namespace gui {
 
@@ -37,8 +38,9 @@ void TLabel::Notification(TComponent& removed)
 void TLabel::ShowFocusControl()
 {
     if (!HandleAllocated()) return;
-    if (focusControl_ == nullptr) Native()->setFocusControl(nullptr);
-    else if (focusControl_->HandleAllocated()) Native()->setFocusControl(focusControl_->Native());
+    auto& label = static_cast<platform::NativeLabel&>(*Native());
+    if (focusControl_ == nullptr) label.setFocusControl(nullptr);
+    else if (focusControl_->HandleAllocated()) label.setFocusControl(focusControl_->Native());
 }
 
 std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)
@@ -48,7 +50,7 @@ std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform
 
 void TLabel::AdjustSize(platform::Platform& platform)
 {
-    const platform::Size extent = platform.textExtent(ShownFont().Attributes(), Caption());
+    const platform::Size extent = platform.textExtent(NativeFont(), Caption());
     SetBounds({Left(), Top(), extent.width, extent.height});
 }
 
@@ -100,21 +102,39 @@ void TCustomEdit::nativeCharacterRefused(char32_t character)
     if (!control) Application->Beep();
 }
 
+bool TCustomEdit::HasFocus() const
+{
+    const TForm* form = ParentForm();
+    return form != nullptr && form->ActiveControl() == this && HandleAllocated() && Native()->holdsFocus();
+}
+
 // A new text shows from its beginning, the leading digits of a long number first, as the system's
-// edit shows it. Where the field does not have the focus, a screen reader would not read the new
-// text out, so it is told.
+// edit shows it.
 void TCustomEdit::TextSet()
 {
     Editor().moveCaretToStart();
-    TForm* form = ParentForm();
-    if (!AnnouncesNewText() || (form != nullptr && form->ActiveControl() == this)) return;
-    Editor().announce(Text());
-    if (form != nullptr) form->Announced(*this);
+    TellOfChange(true);
 }
 
+// A text that the library set is told as it is set; one from elsewhere, as it arrives. The
+// field's first text, as its native control is made, is no change.
 void TCustomEdit::nativeTextChanged()
 {
     if (TForm* form = ParentForm()) form->TextChanged(*this);
+    if (Settle() && !ShowsTextSet()) TellOfChange(false);
+}
+
+void TCustomEdit::TellOfChange(bool byTheLibrary)
+{
+    if (!HandleComplete()) return;
+    switch (rules::tellingOfChange(HoldsValue(), HasFocus(), byTheLibrary)) {
+    case rules::Telling::Nothing: break;
+    case rules::Telling::NewText:
+        Editor().announce(Text());
+        if (TForm* form = ParentForm()) form->Announced(*this);
+        break;
+    case rules::Telling::NewValue: ShowValue(true); break;
+    }
 }
 
 void TCustomEdit::DoEnter(platform::FocusReason reason)

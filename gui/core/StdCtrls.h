@@ -55,12 +55,19 @@ public:
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     platform::NativeEdit& Editor() const { return static_cast<platform::NativeEdit&>(*Native()); }
+    // Whether the field has the focus: the form's active control, and the window's focus on it
+    // (which an assistive tool may have moved while the window was not active).
+    bool HasFocus() const;
 
 protected:
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
-    // Whether a new text in the field is told to assistive tools when the field lacks the focus.
-    virtual bool AnnouncesNewText() const { return true; }
+    // A field with a value (a number field) tells assistive tools its new value, not its text.
+    virtual bool HoldsValue() const { return false; }
+    virtual void ShowValue(bool /*tellAssistiveTools*/) {}
+    // Called on every change of the text, whoever made it; false where the field replaced the text
+    // it was given by another, whose own change is then the one that counts.
+    virtual bool Settle() { return true; }
     void TextSet() override;
 
     bool nativeCharacter(char32_t character) override;
@@ -69,6 +76,9 @@ protected:
     void DoEnter(platform::FocusReason reason) override;
 
 private:
+    // Tells assistive tools of the field's new text or value, as the rule for its kind says.
+    void TellOfChange(bool byTheLibrary);
+
     bool autoSelect_ = true;
 };
 

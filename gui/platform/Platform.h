@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,9 +40,11 @@ struct FontSpec {
     bool bold = false, italic = false, underline = false, strikeOut = false;
 };
 
-// How the focus came to a control: by a mouse press on it; given back to it by its window, as the
-// window was activated again or a menu or popup closed; or otherwise.
-enum class FocusReason { Mouse, Restored, Other };
+// How the focus came to a control: by a mouse press on it; by the keyboard (Tab, Shift+Tab, or
+// another key that moves it); given back to it by its window, as the window was activated again or
+// a menu or popup closed; or otherwise. A window system shows a focus that the keyboard moved
+// where the user looks for it (a button's focus frame).
+enum class FocusReason { Mouse, Keyboard, Restored, Other };
 enum class Key { Up, Down, Enter, Tab, BackTab };
 enum class WindowState { Normal, Maximized, Minimized };
 struct ValueRange { int minimum = 0, maximum = 0, increment = 0; };
@@ -72,10 +75,9 @@ public:
     // manager's frame becomes known as the form shows, or the system's metrics change).
     virtual void nativeFrameChanged() = 0;
     // The density of the screen under the form changed (it moved to another monitor, or the user
-    // chose another scale), and the window system suggests an outer frame for the new density.
+    // chose another scale), and the window system suggests an outer frame for the new density. A
+    // window system whose sizes do not follow the density (Qt scales on its own) reports none.
     virtual void nativeDensityChanged(int pixelsPerInch, const Rect& suggestedFrame) = 0;
-    // The outer frame that the library last gave the form, which the window system must let it have.
-    virtual Rect nativePlacedFrame() = 0;
 
 protected:
     ~FormEvents() = default;
@@ -109,11 +111,9 @@ class NumberFieldEvents : public virtual EditEvents {
 public:
     // An arrow was pressed (+1 up, -1 down), again at each repeat while held.
     virtual void nativeStep(int direction) = 0;
-    // The value as the library reads it, its range and step, and a value that an assistive tool
-    // sets, passed on as the tool gave it; the library clamps it into the range.
-    virtual int nativeValue() = 0;
-    virtual ValueRange nativeRange() = 0;
-    virtual void nativeSetValue(double value) = 0;
+    // An assistive tool sets a value, given as the text of a number as the tool gave it; false
+    // where the library refuses it as no number. The library clamps it into the range.
+    virtual bool nativeSetValue(std::string_view number) = 0;
 
 protected:
     ~NumberFieldEvents() = default;
@@ -129,10 +129,18 @@ public:
     virtual std::string text() const = 0;
     virtual void setFont(const FontSpec& font) = 0;
     virtual void setColor(Color color) = 0;
-    // In a window that is not active: the focus it takes when the window is next activated.
-    virtual void setFocus() = 0;
-    // For assistive tools, a label names the control it stands for (where the system has names).
-    virtual void setFocusControl(NativeControl* /*control*/) {}
+    // In a window that is not active: the focus it takes when the window is next activated. The
+    // reason is the library's, Mouse or Keyboard or Other, for the window system to show it by.
+    virtual void setFocus(FocusReason reason) = 0;
+    // Whether the window's focus is on this control, in an active window or in one that is not,
+    // whoever put it there (the library, the user, an assistive tool).
+    virtual bool holdsFocus() const = 0;
+};
+
+// A label: for assistive tools, it names the control it stands for.
+class NativeLabel : public NativeControl {
+public:
+    virtual void setFocusControl(NativeControl* control) = 0;
 };
 
 class NativeEdit : public NativeControl {
@@ -147,7 +155,19 @@ public:
     virtual void announce(std::string_view utf8) = 0;
     // Takes back what the last announcement left for assistive tools to read, now that it has been
     // told. A window system whose announcements leave nothing behind has nothing to do.
-    virtual void endAnnouncement() {}
+    virtual void endAnnouncement() = 0;
+};
+
+// A text field with a pair of arrows, which stand for the library's value and range.
+class NativeNumberField : public NativeEdit {
+public:
+    // The value that the field now holds, as the library reads it, and its range and step: for
+    // the arrows and assistive tools. Where the library tells of a new value, assistive tools
+    // hear it as a spin button's value change.
+    virtual void showValue(int value, ValueRange range, bool tellAssistiveTools) = 0;
+    // The width of the arrows, as the library decides it from the field's size and the window
+    // system's arrow width.
+    virtual void setArrowsWidth(int width) = 0;
 };
 
 class NativeForm : public NativeControl {
@@ -166,16 +186,19 @@ public:
     // A form's native window; windowClass names the kind of window to the window system, where it
     // has such names.
     virtual std::unique_ptr<NativeForm> createForm(FormEvents& events, std::string_view windowClass) = 0;
-    virtual std::unique_ptr<NativeControl> createLabel(NativeForm& parent) = 0;
+    virtual std::unique_ptr<NativeLabel> createLabel(NativeForm& parent) = 0;
     virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ButtonEvents& events) = 0;
     virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, EditEvents& events) = 0;
-    virtual std::unique_ptr<NativeEdit> createNumberField(NativeForm& parent, NumberFieldEvents& events) = 0;
+    virtual std::unique_ptr<NativeNumberField> createNumberField(NativeForm& parent, NumberFieldEvents& events) = 0;
     virtual int screenPixelsPerInch() const = 0;
     // The work area of the screen at a point (the screen less its panels), or of the nearest one.
     virtual Rect workAreaAt(int left, int top) const = 0;
-    // The texts that the program's windows show, before any is measured or drawn: a window system
-    // whose fonts may lack a character chooses faces that draw every one of them.
-    virtual void useCharacters(std::string_view /*utf8*/) {}
+    // Whether the window system has the face of the font and it draws every character of the text;
+    // and the face of the system's messages, if it has one. The library chooses the faces.
+    virtual bool drawsEveryCharacter(const FontSpec& font, std::string_view utf8) const = 0;
+    virtual std::string messageFace() const = 0;
+    // The width of the system's arrows (a scroll bar's), at the density of the given form.
+    virtual int systemArrowWidth(const NativeForm& form) const = 0;
     // The height of a line of text (ascent plus descent) and the extent of a text in a font.
     virtual int lineHeight(const FontSpec& font) const = 0;
     virtual Size textExtent(const FontSpec& font, std::string_view utf8) const = 0;
@@ -188,7 +211,7 @@ public:
     // The desktop entry that the program is installed with, by its id, and the window class that
     // the entry expects of its windows; the desktop finds the program's name and icon through it.
     // A window system without desktop entries leaves this be.
-    virtual void setDesktopEntry(std::string_view /*id*/, std::string_view /*windowClass*/) {}
+    virtual void setDesktopEntry(std::string_view id, std::string_view windowClass) = 0;
     virtual void beep() = 0;
     virtual void releaseMouseCapture() = 0;
     // A modal box with an OK button and the error icon, owned by the given form (none: no owner).
@@ -198,15 +221,21 @@ public:
     virtual void quit() = 0;
 };
 
-// Made by the backend that the program links.
-std::unique_ptr<Platform> createPlatform();
+// What the library does for a backend, handed to it as it is made.
+class Host {
+public:
+    // An exception escaped the handling of a native event: the application shows it, and the
+    // backend's loop goes on with the next event.
+    virtual void reportException(std::exception_ptr exception) noexcept = 0;
+    // No window can be shown here, for the reason given in plain words: the library says so and
+    // ends the program at once with exit code 1.
+    [[noreturn]] virtual void cannotStart(std::string_view reason) = 0;
 
-// What the library does for any backend.
-// An exception escaped the handling of a native event: the application shows it, and the
-// backend's loop goes on with the next event.
-void reportException(std::exception_ptr exception) noexcept;
-// No window can be shown here, for the reason given in plain words: the library says so and ends
-// the program at once with exit code 1.
-[[noreturn]] void cannotStart(std::string_view reason);
+protected:
+    ~Host() = default;
+};
+
+// Made by the backend that the program links; the host outlives it.
+std::unique_ptr<Platform> createPlatform(Host& host);
 
 }  // namespace gui::platform

@@ -13,7 +13,7 @@ namespace {
 
 class NumberFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit NumberFieldAccessible(LineEditWidget* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+    explicit NumberFieldAccessible(NumberFieldWidget* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -42,20 +42,20 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QVariant currentValue() const override { return field()->value(); }
-    void setCurrentValue(const QVariant& value) override { field()->setValue(value.toDouble()); }
+    void setCurrentValue(const QVariant& value) override { field()->setValueOfAssistiveTool(value.toString()); }
     QVariant maximumValue() const override { return field()->range().maximum; }
     QVariant minimumValue() const override { return field()->range().minimum; }
     QVariant minimumStepSize() const override { return field()->range().increment; }
 
 private:
-    LineEditWidget* field() const { return static_cast<LineEditWidget*>(widget()); }
+    NumberFieldWidget* field() const { return static_cast<NumberFieldWidget*>(widget()); }
 };
 
 QAccessibleInterface* libraryWidgetFactory(const QString&, QObject* object)
 {
     if (auto* form = dynamic_cast<FormWidget*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    auto* field = dynamic_cast<LineEditWidget*>(object);
-    return field != nullptr && field->hasArrows() ? new NumberFieldAccessible(field) : nullptr;
+    auto* field = dynamic_cast<NumberFieldWidget*>(object);
+    return field != nullptr ? new NumberFieldAccessible(field) : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QWindow>
 
 #include <limits>
@@ -17,7 +18,7 @@ namespace gui::qt {
 
 // ---- Widgets -----------------------------------------------------------------------------
 
-FormWidget::FormWidget(platform::FormEvents& events) : events_(&events)
+FormWidget::FormWidget(platform::FormEvents& events) : events_(events)
 {
     setAutoFillBackground(true);
 }
@@ -47,23 +48,21 @@ platform::WindowState FormWidget::state() const
 // Tab and Shift+Tab, which Qt hands the window whichever of its widgets has the focus.
 bool FormWidget::focusNextPrevChild(bool next)
 {
-    if (events_ == nullptr) return QWidget::focusNextPrevChild(next);
-    return events_->nativeKey(next ? platform::Key::Tab : platform::Key::BackTab);
+    return events_.nativeKey(next ? platform::Key::Tab : platform::Key::BackTab);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event)
 {
     // The library decides whether the window closes; it ends the program if it is the main one.
     event->ignore();
-    if (events_ != nullptr) events_->nativeClose();
+    events_.nativeClose();
 }
 
 bool FormWidget::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && events_ != nullptr)
-        events_->nativeFrameChanged();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) events_.nativeFrameChanged();
     return handled;
 }
 
@@ -74,20 +73,14 @@ LabelWidget::LabelWidget(QWidget* parent) : QLabel(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-ButtonWidget::ButtonWidget(QWidget* parent, platform::ButtonEvents& events) : QPushButton(parent), events_(&events)
+ButtonWidget::ButtonWidget(QWidget* parent, platform::ButtonEvents& events) : QPushButton(parent), events_(events)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (events_ != nullptr) events_->nativeClick();
-    });
+    connect(this, &QPushButton::clicked, this, [this] { events_.nativeClick(); });
 }
 
 namespace {
 
-void reportFocusIn(platform::FocusEvents* events, const QFocusEvent& event)
-{
-    if (events != nullptr) events->nativeFocusIn(toFocusReason(event.reason()));
-}
 
 std::optional<platform::Key> libraryKey(const QKeyEvent& event)
 {
@@ -122,7 +115,7 @@ std::u32string typedCharacters(const QKeyEvent& event)
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto key = libraryKey(*event); key && events_ != nullptr && events_->nativeKey(*key)) {
+    if (const auto key = libraryKey(*event); key && events_.nativeKey(*key)) {
         event->accept();
         return;
     }
@@ -132,90 +125,40 @@ void ButtonWidget::keyPressEvent(QKeyEvent* event)
 void ButtonWidget::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
-    reportFocusIn(events_, *event);
+    events_.nativeFocusIn(toFocusReason(event->reason()));
 }
 
-LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events,
-                               platform::NumberFieldEvents* numberField)
-    : QLineEdit(parent), events_(&events), numberField_(numberField)
+LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events) : QLineEdit(parent), events_(events)
 {
-    if (numberField != nullptr) {
-        up_ = makeArrow(Qt::UpArrow, +1);
-        down_ = makeArrow(Qt::DownArrow, -1);
-    }
-    // Whatever brought it: typing, a paste, a drop, the library, an assistive tool. The library
-    // hears of it first; then a spin button's new value is told to assistive tools, unless the
-    // library changed the text again meanwhile (putting it into the range), which was told itself.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& changed) {
-        if (events_ != nullptr) events_->nativeTextChanged();
-        if (numberField_ == nullptr || changed != text() || !QAccessible::isActive()) return;
-        QAccessibleValueChangeEvent event(this, value());
-        QAccessible::updateAccessibility(&event);
-    });
-    // Once the arrows are there: the change is told to assistive tools, which then ask for the
-    // field's accessible kind, a spin button by its arrows.
-    setMaxLength(std::numeric_limits<int>::max());
-}
-
-QToolButton* LineEditWidget::makeArrow(Qt::ArrowType type, int direction)
-{
-    auto* arrow = new QToolButton(this);
-    arrow->setArrowType(type);
-    arrow->setFocusPolicy(Qt::NoFocus);
-    arrow->setCursor(Qt::ArrowCursor);
-    // Pressed again at each repeat while the arrow is held.
-    arrow->setAutoRepeat(true);
-    connect(arrow, &QToolButton::pressed, this, [this, direction] {
-        if (numberField_ != nullptr) numberField_->nativeStep(direction);
-    });
-    return arrow;
-}
-
-void LineEditWidget::placeArrows()
-{
-    if (up_ == nullptr) return;
-    const int frame = 2;
-    const int width = std::max(12, height() * 2 / 5);
-    const int inner = height() - 2 * frame;
-    up_->setGeometry(this->width() - frame - width, frame, width, inner / 2);
-    down_->setGeometry(this->width() - frame - width, frame + inner / 2, width, inner - inner / 2);
-    setTextMargins(0, 0, width, 0);
-}
-
-void LineEditWidget::resizeEvent(QResizeEvent* event)
-{
-    QLineEdit::resizeEvent(event);
-    placeArrows();
+    // Whatever brought it: typing, a paste, a drop, the library, an assistive tool.
+    connect(this, &QLineEdit::textChanged, this, [this] { events_.nativeTextChanged(); });
 }
 
 void LineEditWidget::keyPressEvent(QKeyEvent* event)
 {
-    std::u32string typed;
-    if (events_ != nullptr) {
-        if (const auto key = libraryKey(*event); key && events_->nativeKey(*key)) {
+    if (const auto key = libraryKey(*event); key && events_.nativeKey(*key)) {
+        event->accept();
+        return;
+    }
+    const std::u32string typed = typedCharacters(*event);
+    for (char32_t character : typed) {
+        if (!events_.nativeCharacter(character)) {
             event->accept();
             return;
-        }
-        typed = typedCharacters(*event);
-        for (char32_t character : typed) {
-            if (!events_->nativeCharacter(character)) {
-                event->accept();
-                return;
-            }
         }
     }
     QLineEdit::keyPressEvent(event);
     // QLineEdit leaves a key press that it did nothing with unaccepted.
-    if (!event->isAccepted() && events_ != nullptr)
-        for (char32_t character : typed) events_->nativeCharacterRefused(character);
+    if (!event->isAccepted())
+        for (char32_t character : typed) events_.nativeCharacterRefused(character);
 }
 
 void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (events_ != nullptr && !event->commitString().isEmpty()) {
+    if (!event->commitString().isEmpty()) {
         QString accepted;
         for (char32_t character : event->commitString().toUcs4())
-            if (events_->nativeCharacter(character)) accepted += QString::fromUcs4(&character, 1);
+            if (events_.nativeCharacter(character)) accepted += QString::fromUcs4(&character, 1);
         event->setCommitString(accepted, event->replacementStart(), event->replacementLength());
     }
     QLineEdit::inputMethodEvent(event);
@@ -224,7 +167,63 @@ void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
 void LineEditWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    reportFocusIn(events_, *event);
+    events_.nativeFocusIn(toFocusReason(event->reason()));
+}
+
+NumberFieldWidget::NumberFieldWidget(QWidget* parent, platform::NumberFieldEvents& events)
+    : LineEditWidget(parent, events), events_(events), up_(makeArrow(Qt::UpArrow, +1)),
+      down_(makeArrow(Qt::DownArrow, -1))
+{
+}
+
+// A spin button's new value, as assistive tools hear it.
+void NumberFieldWidget::showValue(int value, platform::ValueRange range, bool tellAssistiveTools)
+{
+    value_ = value;
+    range_ = range;
+    if (!tellAssistiveTools || !QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NumberFieldWidget::setValueOfAssistiveTool(const QString& number)
+{
+    events_.nativeSetValue(toUtf8(number));
+}
+
+void NumberFieldWidget::setArrowsWidth(int width)
+{
+    arrowsWidth_ = width;
+    placeArrows();
+}
+
+QToolButton* NumberFieldWidget::makeArrow(Qt::ArrowType type, int direction)
+{
+    auto* arrow = new QToolButton(this);
+    arrow->setArrowType(type);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setCursor(Qt::ArrowCursor);
+    // Pressed again at each repeat while the arrow is held.
+    arrow->setAutoRepeat(true);
+    connect(arrow, &QToolButton::pressed, this, [this, direction] { events_.nativeStep(direction); });
+    return arrow;
+}
+
+// Inside the field's frame, at its right edge; the text keeps clear of them.
+void NumberFieldWidget::placeArrows()
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int inner = height() - 2 * frame;
+    const int left = width() - frame - arrowsWidth_;
+    up_->setGeometry(left, frame, arrowsWidth_, inner / 2);
+    down_->setGeometry(left, frame + inner / 2, arrowsWidth_, inner - inner / 2);
+    setTextMargins(0, 0, arrowsWidth_, 0);
+}
+
+void NumberFieldWidget::resizeEvent(QResizeEvent* event)
+{
+    LineEditWidget::resizeEvent(event);
+    placeArrows();
 }
 
 // ---- Native controls ---------------------------------------------------------------------
@@ -240,17 +239,25 @@ protected:
     ~WidgetHolder() = default;
 };
 
-// What every native control does the same way, over its widget W; Base is NativeControl or
-// NativeForm.
+Qt::FocusReason toQtFocusReason(platform::FocusReason reason)
+{
+    switch (reason) {
+    case platform::FocusReason::Mouse: return Qt::MouseFocusReason;
+    // A move by the keyboard makes the style show where the focus went (a button's frame).
+    case platform::FocusReason::Keyboard: return Qt::TabFocusReason;
+    case platform::FocusReason::Restored: return Qt::ActiveWindowFocusReason;
+    case platform::FocusReason::Other: break;
+    }
+    return Qt::OtherFocusReason;
+}
+
+// What every native control does the same way, over its widget W; Base is the native control's
+// interface.
 template <class Base, class W>
 class QtControl : public Base, public WidgetHolder {
 public:
     explicit QtControl(W* widget, QPalette::ColorRole background) : widget_(widget), background_(background) {}
-    ~QtControl() override
-    {
-        if constexpr (requires { widget_->detach(); }) widget_->detach();
-        delete widget_;
-    }
+    ~QtControl() override { delete widget_; }
 
     W* widget() const { return widget_; }
     QWidget* qwidget() const override { return widget_; }
@@ -285,13 +292,10 @@ public:
         palette.setColor(background_, toQColor(color));
         widget_->setPalette(palette);
     }
-    void setFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
-    // A label's buddy names it to assistive tools, and gives a mnemonic where a caption has one.
-    void setFocusControl(platform::NativeControl* control) override
-    {
-        if constexpr (std::is_base_of_v<QLabel, W>)
-            widget_->setBuddy(control != nullptr ? dynamic_cast<WidgetHolder&>(*control).qwidget() : nullptr);
-    }
+    void setFocus(platform::FocusReason reason) override { widget_->setFocus(toQtFocusReason(reason)); }
+    // Qt keeps the focus of a window that is not active as its focus widget.
+    bool holdsFocus() const override { return widget_->window()->focusWidget() == widget_; }
+
 private:
     W* widget_;
     QPalette::ColorRole background_;
@@ -302,6 +306,7 @@ public:
     explicit QtForm(platform::FormEvents& events) : QtControl(new FormWidget(events), QPalette::Window) {}
 
     void setBounds(const platform::Rect& frame) override { widget()->setFrame(frame); }
+    // The window manager's frame, which does not follow the density that Qt lays windows out at.
     platform::Size frameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
     platform::WindowState state() const override { return widget()->state(); }
     // Activated as it is shown, also where no window manager would activate it.
@@ -316,12 +321,29 @@ public:
     }
 };
 
-class QtEdit : public QtControl<platform::NativeEdit, LineEditWidget> {
+class QtLabel : public QtControl<platform::NativeLabel, LabelWidget> {
 public:
     using QtControl::QtControl;
-    void selectAll() override { widget()->selectAll(); }
-    void setReadOnly(bool readOnly) override { widget()->setReadOnly(readOnly); }
-    void moveCaretToStart() override { widget()->setCursorPosition(0); }
+    // A label's buddy names it to assistive tools, and gives a mnemonic where a caption has one.
+    void setFocusControl(platform::NativeControl* control) override
+    {
+        widget()->setBuddy(control != nullptr ? dynamic_cast<WidgetHolder&>(*control).qwidget() : nullptr);
+    }
+};
+
+// A text field over W, a LineEditWidget; Base is NativeEdit or NativeNumberField.
+template <class Base, class W>
+class QtEdit : public QtControl<Base, W> {
+public:
+    // No limit of QLineEdit's own (32767 characters) on what is typed, pasted or set. Set once
+    // the widget is whole: the change is told to assistive tools, which then ask for its kind.
+    QtEdit(W* widget, QPalette::ColorRole background) : QtControl<Base, W>(widget, background)
+    {
+        widget->setMaxLength(std::numeric_limits<int>::max());
+    }
+    void selectAll() override { this->widget()->selectAll(); }
+    void setReadOnly(bool readOnly) override { this->widget()->setReadOnly(readOnly); }
+    void moveCaretToStart() override { this->widget()->setCursorPosition(0); }
     // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
     // a change of its accessible description, so the text becomes that description until the
     // announcement ends, when the control's own description comes back. Qt tells of a new
@@ -329,7 +351,7 @@ public:
     void announce(std::string_view utf8) override
     {
         QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr) focused = widget()->window();
+        if (focused == nullptr) focused = this->widget()->window();
         if (focused != announcedOn_) {
             endAnnouncement();
             announcedOn_ = focused;
@@ -354,30 +376,49 @@ private:
     QString ownDescription_;
 };
 
+class QtNumberField : public QtEdit<platform::NativeNumberField, NumberFieldWidget> {
+public:
+    using QtEdit::QtEdit;
+    void showValue(int value, platform::ValueRange range, bool tellAssistiveTools) override
+    {
+        widget()->showValue(value, range, tellAssistiveTools);
+    }
+    void setArrowsWidth(int width) override { widget()->setArrowsWidth(width); }
+};
+
 }  // namespace
+
+QWidget& widgetOf(const platform::NativeForm& form)
+{
+    return *dynamic_cast<const QtForm&>(form).widget();
+}
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events)
 {
     return std::make_unique<QtForm>(events);
 }
 
-std::unique_ptr<platform::NativeControl> makeLabel(platform::NativeForm& parent)
+std::unique_ptr<platform::NativeLabel> makeLabel(platform::NativeForm& parent)
 {
-    return std::make_unique<QtControl<platform::NativeControl, LabelWidget>>(
-        new LabelWidget(dynamic_cast<QtForm&>(parent).widget()), QPalette::Window);
+    return std::make_unique<QtLabel>(new LabelWidget(&widgetOf(parent)), QPalette::Window);
 }
 
 std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ButtonEvents& events)
 {
     return std::make_unique<QtControl<platform::NativeControl, ButtonWidget>>(
-        new ButtonWidget(dynamic_cast<QtForm&>(parent).widget(), events), QPalette::Button);
+        new ButtonWidget(&widgetOf(parent), events), QPalette::Button);
 }
 
-std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::EditEvents& events,
-                                               platform::NumberFieldEvents* numberField)
+std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::EditEvents& events)
 {
-    return std::make_unique<QtEdit>(new LineEditWidget(dynamic_cast<QtForm&>(parent).widget(), events, numberField),
-                                    QPalette::Base);
+    return std::make_unique<QtEdit<platform::NativeEdit, LineEditWidget>>(new LineEditWidget(&widgetOf(parent), events),
+                                                                          QPalette::Base);
+}
+
+std::unique_ptr<platform::NativeNumberField> makeNumberField(platform::NativeForm& parent,
+                                                             platform::NumberFieldEvents& events)
+{
+    return std::make_unique<QtNumberField>(new NumberFieldWidget(&widgetOf(parent), events), QPalette::Base);
 }
 
 }  // namespace gui::qt

@@ -19,7 +19,6 @@ namespace gui::qt {
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(platform::FormEvents& events);
-    void detach() { events_ = nullptr; }
 
     // Left, Top, Width and Height are the outer frame's, while Qt sizes the client area.
     void setFrame(const platform::Rect& frame);
@@ -32,7 +31,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    platform::FormEvents* events_;
+    platform::FormEvents& events_;
 };
 
 class LabelWidget : public QLabel {
@@ -43,62 +42,67 @@ public:
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget(QWidget* parent, platform::ButtonEvents& events);
-    void detach() { events_ = nullptr; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    platform::ButtonEvents* events_;
+    platform::ButtonEvents& events_;
 };
 
-// A text field; the number field (given its events) is one with a pair of arrows inside its right edge.
+// A text field.
 class LineEditWidget : public QLineEdit {
 public:
-    LineEditWidget(QWidget* parent, platform::EditEvents& events, platform::NumberFieldEvents* numberField);
-    void detach()
-    {
-        events_ = nullptr;
-        numberField_ = nullptr;
-    }
-
-    // For assistive tools, which see the number field as a spin button.
-    bool hasArrows() const { return up_ != nullptr; }
-    int value() const { return numberField_ != nullptr ? numberField_->nativeValue() : 0; }
-    void setValue(double value)
-    {
-        if (numberField_ != nullptr) numberField_->nativeSetValue(value);
-    }
-    platform::ValueRange range() const
-    {
-        return numberField_ != nullptr ? numberField_->nativeRange() : platform::ValueRange();
-    }
+    LineEditWidget(QWidget* parent, platform::EditEvents& events);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    platform::EditEvents& events_;
+};
+
+// A number field: a text field with a pair of arrows inside its right edge, which assistive tools
+// see as a spin button, its value and range the library's.
+class NumberFieldWidget : public LineEditWidget {
+public:
+    NumberFieldWidget(QWidget* parent, platform::NumberFieldEvents& events);
+
+    int value() const { return value_; }
+    platform::ValueRange range() const { return range_; }
+    void showValue(int value, platform::ValueRange range, bool tellAssistiveTools);
+    // A value that an assistive tool sets, as the text of a number.
+    void setValueOfAssistiveTool(const QString& number);
+    void setArrowsWidth(int width);
+
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     QToolButton* makeArrow(Qt::ArrowType type, int direction);
     void placeArrows();
 
-    platform::EditEvents* events_;
-    platform::NumberFieldEvents* numberField_;
-    QToolButton* up_ = nullptr;
-    QToolButton* down_ = nullptr;
+    platform::NumberFieldEvents& events_;
+    QToolButton* up_;
+    QToolButton* down_;
+    int value_ = 0;
+    platform::ValueRange range_;
+    int arrowsWidth_ = 0;
 };
 
 // Lets assistive tools see each form as a window and each number field as a spin button.
 void installAccessibility();
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events);
-std::unique_ptr<platform::NativeControl> makeLabel(platform::NativeForm& parent);
+std::unique_ptr<platform::NativeLabel> makeLabel(platform::NativeForm& parent);
 std::unique_ptr<platform::NativeControl> makeButton(platform::NativeForm& parent, platform::ButtonEvents& events);
-// A number field, where numberField is given.
-std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::EditEvents& events,
-                                               platform::NumberFieldEvents* numberField);
+std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, platform::EditEvents& events);
+std::unique_ptr<platform::NativeNumberField> makeNumberField(platform::NativeForm& parent,
+                                                             platform::NumberFieldEvents& events);
+// The widget of a form, for what the platform asks of its window.
+QWidget& widgetOf(const platform::NativeForm& form);
 
 }  // namespace gui::qt

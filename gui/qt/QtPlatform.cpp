@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyle>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -36,6 +39,14 @@
 
 namespace gui::qt {
 namespace {
+
+// What the library does for the backend, given as the platform is made.
+platform::Host* host = nullptr;
+
+void cannotStart(std::string_view reason)
+{
+    host->cannotStart(reason);
+}
 
 // How many event loops (the application's, a box's) are running now.
 std::atomic<int> runningLoops = 0;
@@ -80,7 +91,7 @@ void ensureFreeDescriptors()
     for (rlim_t number = 0; number < limit.rlim_cur && free < descriptorsToStart; ++number)
         if (fcntl(static_cast<int>(number), F_GETFD) == -1 && errno == EBADF) ++free;
     if (free < descriptorsToStart)
-        platform::cannotStart("too few file descriptors: the window system needs " + std::to_string(descriptorsToStart) +
+        cannotStart("too few file descriptors: the window system needs " + std::to_string(descriptorsToStart) +
                               " free, and the limit of " + std::to_string(limit.rlim_cur) + " leaves " +
                               std::to_string(free) + " (ulimit -n)");
 }
@@ -105,7 +116,7 @@ void ensureAddressSpace()
     const std::size_t bytes = addressSpaceToStartBesidesStacks + threadsToStart * threadStackSize();
     void* trial = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (trial == MAP_FAILED)
-        platform::cannotStart("not enough memory: the window system needs " + std::to_string(bytes / mebibyte) +
+        cannotStart("not enough memory: the window system needs " + std::to_string(bytes / mebibyte) +
                               " MiB of address space to start, more than the process's limits leave");
     munmap(trial, bytes);
 }
@@ -182,7 +193,7 @@ private:
     // Qt reports a platform that cannot start as a fatal message, after which it would abort.
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type == QtFatalMsg) platform::cannotStart(reasonNoPlatformStarted());
+        if (type == QtFatalMsg) cannotStart(reasonNoPlatformStarted());
         endIfAThreadCannotStart(text);
         const std::lock_guard lock(mutex_);
         held_.push_back({type, context.category != nullptr ? context.category : "", text});
@@ -228,7 +239,7 @@ private:
         const QLatin1String warning("QThread::start: Thread creation error (");
         if (!text.startsWith(warning) || !text.endsWith(QLatin1Char(')'))) return;
         const QString reason = text.mid(warning.size(), text.size() - warning.size() - 1);
-        platform::cannotStart("cannot start a thread: " + reason.toStdString() +
+        cannotStart("cannot start a thread: " + reason.toStdString() +
                               " (too little memory, or too many processes for the user)");
     }
 
@@ -251,7 +262,7 @@ public:
         try {
             return QApplication::notify(receiver, event);
         } catch (...) {
-            platform::reportException(std::current_exception());
+            host->reportException(std::current_exception());
             return false;
         }
     }
@@ -262,7 +273,7 @@ public:
     QtPlatform() : application_(argc_, argv_)
     {
         if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < leastColorDepth)
-            platform::cannotStart("the screen shows " + std::to_string(depth) + " bits per pixel, too few to draw " +
+            cannotStart("the screen shows " + std::to_string(depth) + " bits per pixel, too few to draw " +
                                   "the window in (it needs " + std::to_string(leastColorDepth) + " or more)");
         startUpMessages_.passOn();
         // Registered after the library's own objects were made, so it runs before they are freed.
@@ -277,7 +288,7 @@ public:
     {
         return makeForm(events);
     }
-    std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm& parent) override
+    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent) override
     {
         return makeLabel(parent);
     }
@@ -288,12 +299,12 @@ public:
     }
     std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::EditEvents& events) override
     {
-        return makeEdit(parent, events, nullptr);
+        return makeEdit(parent, events);
     }
-    std::unique_ptr<platform::NativeEdit> createNumberField(platform::NativeForm& parent,
-                                                            platform::NumberFieldEvents& events) override
+    std::unique_ptr<platform::NativeNumberField> createNumberField(platform::NativeForm& parent,
+                                                                   platform::NumberFieldEvents& events) override
     {
-        return makeEdit(parent, events, &events);
+        return makeNumberField(parent, events);
     }
     int screenPixelsPerInch() const override
     {
@@ -305,6 +316,21 @@ public:
         if (screen == nullptr) screen = QGuiApplication::primaryScreen();
         const QRect area = screen->availableGeometry();
         return {area.x(), area.y(), area.width(), area.height()};
+    }
+    // Qt would draw a missing face in another, and a missing character from another face: the face
+    // must be installed, and have every character itself.
+    bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
+    {
+        if (!QFontDatabase::hasFamily(toQString(font.face))) return false;
+        const QFontMetrics metrics(toQFont(font));
+        const QList<uint> characters = toQString(utf8).toUcs4();
+        return std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); });
+    }
+    std::string messageFace() const override { return toUtf8(QApplication::font().family()); }
+    int systemArrowWidth(const platform::NativeForm& form) const override
+    {
+        const QWidget& window = widgetOf(form);
+        return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
     }
     int lineHeight(const platform::FontSpec& font) const override { return QFontMetrics(toQFont(font)).height(); }
     platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
@@ -385,8 +411,9 @@ private:
 
 namespace gui::platform {
 
-std::unique_ptr<Platform> createPlatform()
+std::unique_ptr<Platform> createPlatform(Host& host)
 {
+    qt::host = &host;
     return std::make_unique<qt::QtPlatform>();
 }
 

@@ -1,13 +1,8 @@
 #include "QtTranslate.h"
 
-#include "rules/FontFaces.h"
-
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPalette>
-
-#include <map>
 
 namespace gui::qt {
 
@@ -21,30 +16,9 @@ std::string toUtf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-namespace {
-
-// Chosen once for each face asked for: Qt lists the installed fonts to answer.
-QString familyOf(const std::string& face)
-{
-    static std::map<std::string, QString> chosen;
-    auto found = chosen.find(face);
-    if (found == chosen.end()) {
-        QString family = toQString(face);
-        for (std::string_view candidate : rules::facesToTry(face))
-            if (QFontDatabase::hasFamily(toQString(candidate))) {
-                family = toQString(candidate);
-                break;
-            }
-        found = chosen.emplace(face, family).first;
-    }
-    return found->second;
-}
-
-}  // namespace
-
 QFont toQFont(const platform::FontSpec& wanted)
 {
-    QFont font(familyOf(wanted.face));
+    QFont font(toQString(wanted.face));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setUnderline(wanted.underline);
@@ -78,6 +52,9 @@ platform::FocusReason toFocusReason(Qt::FocusReason reason)
 {
     switch (reason) {
     case Qt::MouseFocusReason: return platform::FocusReason::Mouse;
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: return platform::FocusReason::Keyboard;
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason: return platform::FocusReason::Restored;
     default: return platform::FocusReason::Other;

@@ -16,9 +16,7 @@ namespace gui::qt {
 QString toQString(std::string_view utf8);
 std::string toUtf8(const QString& text);
 
-// The library's fonts name the faces of the layout; where one is missing here, the first face that
-// stands in for it and is installed is named in its place, rather than left to Qt's substitution,
-// so that Qt looks up the fallbacks of one family instead of two.
+// The font in the face that the library chose for it.
 QFont toQFont(const platform::FontSpec& wanted);
 QColor toQColor(platform::Color color);
 

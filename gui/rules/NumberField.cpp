@@ -101,11 +101,12 @@ bool acceptsTypedCharacter(char32_t character, char32_t decimalSeparator)
            character == decimalSeparator;
 }
 
+// Down to the maximum first, then up to the minimum: a range whose minimum lies above its maximum
+// (while a program sets the two one after the other) holds its minimum alone, so that clamping
+// what was clamped changes nothing.
 std::int32_t clampToRange(std::int64_t value, Range range)
 {
-    if (value < range.min) return range.min;
-    if (value > range.max) return range.max;
-    return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(std::max<std::int64_t>(range.min, std::min<std::int64_t>(value, range.max)));
 }
 
 std::int32_t clampRealToRange(double value, Range range)

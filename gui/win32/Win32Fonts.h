@@ -1,8 +1,8 @@
 #pragma once
 
-// The program's fonts on Windows. A face asked for that cannot draw every character of the
-// program's texts (a bitmap face of one code page lacks the letters of others) gives way to the
-// faces that stand in for it, then to the system's message font.
+// The program's fonts on Windows, in the faces that the library chose: a face that cannot draw
+// every character of the program's texts (a bitmap face of one code page lacks the letters of
+// others) is one that the library does not choose.
 
 #include "platform/Platform.h"
 
@@ -12,11 +12,11 @@
 
 namespace gui::win32 {
 
-// Characters that every face the program uses must draw.
-void useCharacters(std::wstring_view text);
-
-// A new font that the caller deletes, in the face that draws the font asked for.
+// A new font that the caller deletes.
 HFONT createFont(const platform::FontSpec& wanted);
+bool drawsEveryCharacter(const platform::FontSpec& wanted, std::wstring_view text);
+// The face of the system's messages; empty where the system gives none.
+std::wstring messageFace();
 
 // The screen's device context with a font in it, for measuring text; the font goes with it.
 class ScreenFont {

@@ -29,16 +29,16 @@ public:
         : NativeWindow(CreateWindowExW(0, formClass(windowClass), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                        GetModuleHandleW(nullptr), nullptr)),
-          events_(&events), icons_(hwnd(), iconName)
+          events_(events), icons_(hwnd(), iconName)
     {
         icons_.showAt(density::ofWindow(hwnd()));
     }
-    ~Win32Form() override { events_ = nullptr; }
 
-    bool takeKey(platform::Key key) { return events_ != nullptr && events_->nativeKey(key); }
+    bool takeKey(platform::Key key) { return events_.nativeKey(key); }
 
     void setBounds(const platform::Rect& bounds) override
     {
+        placed_ = bounds;
         SetWindowPos(hwnd(), nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -96,7 +96,7 @@ private:
     // The library decides whether the window closes; it ends the program if it is the main one.
     LRESULT closeAsked()
     {
-        if (events_ != nullptr) events_->nativeClose();
+        events_.nativeClose();
         return 0;
     }
     LRESULT passCommand(WPARAM wParam, LPARAM lParam)
@@ -133,13 +133,13 @@ private:
         for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
             SendMessageW(child, message, wParam, lParam);
         RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-        if (message != WM_SYSCOLORCHANGE && events_ != nullptr) events_->nativeFrameChanged();
+        if (message != WM_SYSCOLORCHANGE) events_.nativeFrameChanged();
     }
     // The library lays the window out again for the new density; Windows' rectangle for it keeps
     // it where the user moved it. The icons are the sizes of the new density's title bar.
     LRESULT densityChanged(int pixelsPerInch, const RECT& suggested)
     {
-        if (events_ != nullptr) events_->nativeDensityChanged(pixelsPerInch, toRect(suggested));
+        events_.nativeDensityChanged(pixelsPerInch, toRect(suggested));
         icons_.showAt(pixelsPerInch);
         return 0;
     }
@@ -150,29 +150,28 @@ private:
     LRESULT focusTaken(HWND previous)
     {
         const bool controlGoing = IsChild(hwnd(), previous) && from(previous) == nullptr;
-        if (events_ != nullptr && !controlGoing) events_->nativeFocusIn(platform::FocusReason::Restored);
+        if (!controlGoing) events_.nativeFocusIn(platform::FocusReason::Restored);
         return 0;
     }
     // Windows limits a window's size to about the screen's; on a screen smaller than the window,
     // that would shrink the frame that the library placed at its own size.
-    LRESULT limitTracking(MINMAXINFO& limits)
+    LRESULT limitTracking(MINMAXINFO& limits) const
     {
-        if (events_ == nullptr) return 0;
-        const platform::Rect placed = events_->nativePlacedFrame();
-        limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, placed.width);
-        limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, placed.height);
+        limits.ptMaxTrackSize.x = std::max<LONG>(limits.ptMaxTrackSize.x, placed_.width);
+        limits.ptMaxTrackSize.y = std::max<LONG>(limits.ptMaxTrackSize.y, placed_.height);
         return 0;
     }
     // A form restored while active has no focus yet: Windows gave none to its minimised window.
     void sizeChanged(WPARAM kind)
     {
-        if (kind != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()) &&
-            events_ != nullptr)
-            events_->nativeFocusIn(platform::FocusReason::Restored);
+        if (kind != SIZE_MINIMIZED && GetActiveWindow() == hwnd() && (GetFocus() == nullptr || GetFocus() == hwnd()))
+            events_.nativeFocusIn(platform::FocusReason::Restored);
     }
 
-    platform::FormEvents* events_;
+    platform::FormEvents& events_;
     WindowIcons icons_;
+    // The outer frame that the library last gave the form.
+    platform::Rect placed_;
 };
 
 }  // namespace
@@ -192,11 +191,7 @@ bool formTakesTab(const MSG& message)
     if (root == nullptr || GetClassLongPtrW(root, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&Win32Window::procedure))
         return false;
     auto* form = static_cast<Win32Form*>(Win32Window::from(root));
-    if (form == nullptr || !form->takeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab))
-        return false;
-    // As the dialog manager does: once the keyboard moves the focus, the focus shows where it is.
-    SendMessageW(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    return true;
+    return form != nullptr && form->takeKey(GetKeyState(VK_SHIFT) < 0 ? platform::Key::BackTab : platform::Key::Tab);
 }
 
 }  // namespace gui::win32

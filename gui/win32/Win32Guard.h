@@ -10,6 +10,9 @@
 
 namespace gui::win32 {
 
+// What the library does for the backend, given as the platform is made.
+inline platform::Host* host = nullptr;
+
 // What work gives, or fallback where an exception escaped it.
 template <class Result, class Work>
 Result guarded(Result fallback, Work&& work) noexcept
@@ -17,7 +20,7 @@ Result guarded(Result fallback, Work&& work) noexcept
     try {
         return work();
     } catch (...) {
-        platform::reportException(std::current_exception());
+        host->reportException(std::current_exception());
         return fallback;
     }
 }

@@ -35,7 +35,7 @@ public:
     {
         return makeForm(events, toWide(windowClass), iconName_);
     }
-    std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm& parent) override
+    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent) override
     {
         return makeLabel(dynamic_cast<const Win32Window&>(parent));
     }
@@ -49,8 +49,8 @@ public:
     {
         return makeEdit(dynamic_cast<const Win32Window&>(parent), events);
     }
-    std::unique_ptr<platform::NativeEdit> createNumberField(platform::NativeForm& parent,
-                                                            platform::NumberFieldEvents& events) override
+    std::unique_ptr<platform::NativeNumberField> createNumberField(platform::NativeForm& parent,
+                                                                   platform::NumberFieldEvents& events) override
     {
         return makeNumberField(dynamic_cast<const Win32Window&>(parent), events);
     }
@@ -63,7 +63,15 @@ public:
         GetMonitorInfoW(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST), &monitor);
         return toRect(monitor.rcWork);
     }
-    void useCharacters(std::string_view utf8) override { win32::useCharacters(toWide(utf8)); }
+    bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
+    {
+        return win32::drawsEveryCharacter(font, toWide(utf8));
+    }
+    std::string messageFace() const override { return toUtf8(win32::messageFace()); }
+    int systemArrowWidth(const platform::NativeForm& form) const override
+    {
+        return density::metricAt(SM_CXVSCROLL, density::ofWindow(dynamic_cast<const Win32Window&>(form).hwnd()));
+    }
     int lineHeight(const platform::FontSpec& font) const override
     {
         const ScreenFont screen(createFont(font));
@@ -118,6 +126,8 @@ public:
     // The icon resource, made from the program's picture when it is built (Explorer shows it from
     // there too); each form loads it at the sizes that its title bar and the taskbar want.
     void setIcon(std::string_view resourceName) override { iconName_ = toWide(resourceName); }
+    // Windows finds a program by its executable and its shortcuts; it has no desktop entries.
+    void setDesktopEntry(std::string_view, std::string_view) override {}
     void beep() override { MessageBeep(MB_OK); }
     void releaseMouseCapture() override { ReleaseCapture(); }
     void showError(const platform::NativeForm* owner, std::string_view title, std::string_view text) override
@@ -149,8 +159,9 @@ private:
 
 namespace gui::platform {
 
-std::unique_ptr<Platform> createPlatform()
+std::unique_ptr<Platform> createPlatform(Host& host)
 {
+    win32::host = &host;
     return std::make_unique<win32::Win32Platform>();
 }
 

@@ -70,10 +70,20 @@ public:
     void setFont(const platform::FontSpec& wanted) override { showFont(wanted); }
     void setColor(platform::Color color) override { showBackground(color); }
     // In a window that is not active, SetFocus would activate it; its form asks the library for
-    // the control to focus as it is activated instead.
-    void setFocus() override
+    // the control to focus as it is activated instead. Once the keyboard moves the focus, the
+    // focus shows where it is, as the dialog manager shows it.
+    void setFocus(platform::FocusReason reason) override
     {
-        if (GetActiveWindow() == GetAncestor(hwnd(), GA_ROOT)) SetFocus(hwnd());
+        HWND root = GetAncestor(hwnd(), GA_ROOT);
+        if (reason == platform::FocusReason::Keyboard)
+            SendMessageW(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+        if (GetActiveWindow() == root) SetFocus(hwnd());
+    }
+    // A window that is not active has no focus of its own in Win32: the library's memory of it
+    // is all there is, and nothing contradicts it.
+    bool holdsFocus() const override
+    {
+        return GetActiveWindow() != GetAncestor(hwnd(), GA_ROOT) || GetFocus() == hwnd();
     }
 
 protected:

@@ -33,7 +33,7 @@ TEST_F(Application, AnExceptionThatTheWindowSystemReportsIsShownInTheErrorBox)
         {std::make_exception_ptr(42), "error box Dezovo: Unknown exception."},
     };
     for (const auto& c : cases) {
-        gui::platform::reportException(c.thrown);
+        gui::Application->Host().reportException(c.thrown);
         EXPECT_EQ(platform_->log.back(), c.shown);
     }
 }

@@ -3,14 +3,18 @@
 // A window system of the tests' own, with no windows: it records what the class library asks of
 // it, in order, and lets a test report native events as a window system would.
 
-#include "core/Forms.h"
+#include "core/Application.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
+#include <functional>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -18,46 +22,53 @@ namespace fake {
 
 namespace platform = gui::platform;
 
-// The events that a native control reports, of whichever kind it is; reporting an event that its
-// kind does not have fails the test, as no backend could report it.
+struct Native;
+
+// The events that a native control reports, those of its kind; reporting an event that its kind
+// does not have fails the test, as no backend could report it. A focus that a test reports is
+// where the window system's focus now is.
 class Events {
 public:
-    Events(platform::FocusEvents* focus, platform::FormEvents* form, platform::ButtonEvents* button,
-           platform::EditEvents* edit, platform::NumberFieldEvents* numberField)
-        : focus_(focus), form_(form), button_(button), edit_(edit), numberField_(numberField)
+    using Kind = std::variant<std::reference_wrapper<platform::FormEvents>, std::reference_wrapper<platform::ButtonEvents>,
+                              std::reference_wrapper<platform::EditEvents>,
+                              std::reference_wrapper<platform::NumberFieldEvents>>;
+    Events(Kind kind, Native*& focused, Native& native) : kind_(kind), focused_(focused), native_(native) {}
+
+    void nativeFocusIn(platform::FocusReason reason)
     {
+        focused_ = &native_;
+        of<platform::FocusEvents>().nativeFocusIn(reason);
     }
-    void nativeFocusIn(platform::FocusReason reason) { of(focus_).nativeFocusIn(reason); }
-    bool nativeKey(platform::Key key) { return of(focus_).nativeKey(key); }
-    void nativeClose() { of(form_).nativeClose(); }
-    void nativeFrameChanged() { of(form_).nativeFrameChanged(); }
+    bool nativeKey(platform::Key key) { return of<platform::FocusEvents>().nativeKey(key); }
+    void nativeClose() { of<platform::FormEvents>().nativeClose(); }
+    void nativeFrameChanged() { of<platform::FormEvents>().nativeFrameChanged(); }
     void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
     {
-        of(form_).nativeDensityChanged(pixelsPerInch, suggestedFrame);
+        of<platform::FormEvents>().nativeDensityChanged(pixelsPerInch, suggestedFrame);
     }
-    platform::Rect nativePlacedFrame() { return of(form_).nativePlacedFrame(); }
-    void nativeClick() { of(button_).nativeClick(); }
-    bool nativeCharacter(char32_t character) { return of(edit_).nativeCharacter(character); }
-    void nativeCharacterRefused(char32_t character) { of(edit_).nativeCharacterRefused(character); }
-    void nativeTextChanged() { of(edit_).nativeTextChanged(); }
-    void nativeStep(int direction) { of(numberField_).nativeStep(direction); }
-    int nativeValue() { return of(numberField_).nativeValue(); }
-    platform::ValueRange nativeRange() { return of(numberField_).nativeRange(); }
-    void nativeSetValue(double value) { of(numberField_).nativeSetValue(value); }
+    void nativeClick() { of<platform::ButtonEvents>().nativeClick(); }
+    bool nativeCharacter(char32_t character) { return of<platform::EditEvents>().nativeCharacter(character); }
+    void nativeCharacterRefused(char32_t character) { of<platform::EditEvents>().nativeCharacterRefused(character); }
+    void nativeTextChanged() { of<platform::EditEvents>().nativeTextChanged(); }
+    void nativeStep(int direction) { of<platform::NumberFieldEvents>().nativeStep(direction); }
+    bool nativeSetValue(std::string_view number) { return of<platform::NumberFieldEvents>().nativeSetValue(number); }
 
 private:
-    template <class Kind>
-    static Kind& of(Kind* events)
+    template <class Wanted>
+    Wanted& of() const
     {
-        if (events == nullptr) throw std::logic_error("an event that this kind of native control does not report");
-        return *events;
+        return std::visit(
+            [](auto events) -> Wanted& {
+                using Reported = typename decltype(events)::type;
+                if constexpr (std::is_base_of_v<Wanted, Reported>) return events.get();
+                else throw std::logic_error("an event that this kind of native control does not report");
+            },
+            kind_);
     }
 
-    platform::FocusEvents* focus_;
-    platform::FormEvents* form_;
-    platform::ButtonEvents* button_;
-    platform::EditEvents* edit_;
-    platform::NumberFieldEvents* numberField_;
+    Kind kind_;
+    Native*& focused_;
+    Native& native_;
 };
 
 // What one native control was asked, and the events it reports.
@@ -74,6 +85,13 @@ struct Native {
     std::optional<platform::WindowState> shown;
     int selectAllCount = 0;
     int setTextCount = 0;
+    std::optional<platform::FocusReason> focusReason;  // the last that the library gave
+    // A number field's: what its arrows and assistive tools were last shown, how many new values
+    // assistive tools were told, and the arrows' width.
+    int shownValue = 0;
+    platform::ValueRange shownRange;
+    int valuesTold = 0;
+    int arrowsWidth = 0;
 };
 
 class FakePlatform;
@@ -96,7 +114,8 @@ public:
     std::string text() const override { return record_.text; }
     void setFont(const platform::FontSpec& font) override { record_.font = font; }
     void setColor(platform::Color color) override { record_.color = color; }
-    void setFocus() override;
+    void setFocus(platform::FocusReason reason) override;
+    bool holdsFocus() const override;
 
 protected:
     FakePlatform& platform_;
@@ -112,14 +131,34 @@ public:
     void show(platform::WindowState state) override { record_.shown = state; }
 };
 
-class FakeEdit : public FakeNative<platform::NativeEdit> {
+class FakeLabel : public FakeNative<platform::NativeLabel> {
 public:
-    FakeEdit(FakePlatform& platform, Native& record) : FakeNative(platform, record) { record_.isEdit = true; }
+    using FakeNative::FakeNative;
+    void setFocusControl(platform::NativeControl*) override {}
+};
+
+// Base is NativeEdit or NativeNumberField.
+template <class Base = platform::NativeEdit>
+class FakeEdit : public FakeNative<Base> {
+public:
+    FakeEdit(FakePlatform& platform, Native& record) : FakeNative<Base>(platform, record) { record.isEdit = true; }
     void selectAll() override;
-    void setReadOnly(bool readOnly) override { record_.readOnly = readOnly; }
+    void setReadOnly(bool readOnly) override { this->record_.readOnly = readOnly; }
     void moveCaretToStart() override;
     void announce(std::string_view utf8) override;
     void endAnnouncement() override;
+};
+
+class FakeNumberField : public FakeEdit<platform::NativeNumberField> {
+public:
+    using FakeEdit::FakeEdit;
+    void showValue(int value, platform::ValueRange range, bool tellAssistiveTools) override
+    {
+        record_.shownValue = value;
+        record_.shownRange = range;
+        record_.valuesTold += tellAssistiveTools;
+    }
+    void setArrowsWidth(int width) override { record_.arrowsWidth = width; }
 };
 
 // Its text metrics are simple on purpose, and unlike the layout's: a line measures the font's
@@ -135,6 +174,17 @@ public:
     platform::Rect workArea{0, 0, 1920, 1040};
     platform::WindowState formState = platform::WindowState::Normal;
     std::vector<std::string> desktopEntry;  // its id and window class, once given
+    // The faces that draw every character; the system's message face; its arrows at 96 pixels per
+    // inch, in proportion at other densities.
+    std::vector<std::string> facesThatDraw{"MS Sans Serif"};
+    std::string messageFaceName = "Message Face";
+    int arrowWidthAt96 = 17;
+    // The native control that the window system's focus is on: the library's last request, or
+    // the last focus that a test reported.
+    Native* focused = nullptr;
+    // Called as a native control takes a text that the library sets, before it reports the change:
+    // where another program's hook would change the text again.
+    std::function<void(Native&)> onSetText;
 
     // Every request to a native control, in order: "SpinEdit1 setText 16", "Button1 setFocus".
     std::vector<std::string> log;
@@ -160,28 +210,33 @@ public:
 
     std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view windowClass) override
     {
-        Native& native = record(Events(&events, &events, nullptr, nullptr, nullptr));
+        Native& native = record(std::ref(events));
         native.windowClass = windowClass;
         return std::make_unique<FakeForm>(*this, native);
     }
-    std::unique_ptr<platform::NativeControl> createLabel(platform::NativeForm&) override
+    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm&) override
     {
-        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(std::nullopt));
+        return std::make_unique<FakeLabel>(*this, record(std::nullopt));
     }
     std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm&, platform::ButtonEvents& events) override
     {
-        return std::make_unique<FakeNative<platform::NativeControl>>(
-            *this, record(Events(&events, nullptr, &events, nullptr, nullptr)));
+        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(std::ref(events)));
     }
     std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm&, platform::EditEvents& events) override
     {
-        return std::make_unique<FakeEdit>(*this, record(Events(&events, nullptr, nullptr, &events, nullptr)));
+        return std::make_unique<FakeEdit<>>(*this, record(std::ref(events)));
     }
-    std::unique_ptr<platform::NativeEdit> createNumberField(platform::NativeForm&,
-                                                            platform::NumberFieldEvents& events) override
+    std::unique_ptr<platform::NativeNumberField> createNumberField(platform::NativeForm&,
+                                                                   platform::NumberFieldEvents& events) override
     {
-        return std::make_unique<FakeEdit>(*this, record(Events(&events, nullptr, nullptr, &events, &events)));
+        return std::make_unique<FakeNumberField>(*this, record(std::ref(events)));
     }
+    bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view) const override
+    {
+        return std::find(facesThatDraw.begin(), facesThatDraw.end(), font.face) != facesThatDraw.end();
+    }
+    std::string messageFace() const override { return messageFaceName; }
+    int systemArrowWidth(const platform::NativeForm&) const override { return arrowWidthAt96 * pixelsPerInch / 96; }
     int screenPixelsPerInch() const override { return pixelsPerInch; }
     platform::Rect workAreaAt(int, int) const override { return workArea; }
     int lineHeight(const platform::FontSpec& font) const override { return font.pixelHeight + lineGap; }
@@ -209,11 +264,13 @@ public:
     void quit() override {}
 
 private:
-    Native& record(std::optional<Events> events)
+    // A label has no events.
+    Native& record(std::optional<Events::Kind> events)
     {
         records_.push_back(std::make_unique<Native>());
-        records_.back()->events = events;
-        return *records_.back();
+        Native& native = *records_.back();
+        if (events) native.events.emplace(*events, focused, native);
+        return native;
     }
 
     std::vector<std::unique_ptr<Native>> records_;
@@ -225,14 +282,23 @@ void FakeNative<Base>::setText(std::string_view utf8)
     record_.text = utf8;
     ++record_.setTextCount;
     platform_.log.push_back(record_.name + " setText " + record_.text);
+    if (platform_.onSetText) platform_.onSetText(record_);
     // Every window system reports the change of an edit's text, whoever made it.
     if (record_.events && record_.isEdit) record_.events->nativeTextChanged();
 }
 
 template <class Base>
-void FakeNative<Base>::setFocus()
+void FakeNative<Base>::setFocus(platform::FocusReason reason)
 {
+    record_.focusReason = reason;
+    platform_.focused = &record_;
     platform_.log.push_back(record_.name + " setFocus");
+}
+
+template <class Base>
+bool FakeNative<Base>::holdsFocus() const
+{
+    return platform_.focused == &record_;
 }
 
 inline void FakeForm::setBounds(const platform::Rect& bounds)
@@ -252,25 +318,29 @@ inline platform::WindowState FakeForm::state() const
     return platform_.formState;
 }
 
-inline void FakeEdit::moveCaretToStart()
+template <class Base>
+void FakeEdit<Base>::moveCaretToStart()
 {
-    platform_.log.push_back(record_.name + " moveCaretToStart");
+    this->platform_.log.push_back(this->record_.name + " moveCaretToStart");
 }
 
-inline void FakeEdit::announce(std::string_view utf8)
+template <class Base>
+void FakeEdit<Base>::announce(std::string_view utf8)
 {
-    platform_.log.push_back(record_.name + " announce " + std::string(utf8));
+    this->platform_.log.push_back(this->record_.name + " announce " + std::string(utf8));
 }
 
-inline void FakeEdit::endAnnouncement()
+template <class Base>
+void FakeEdit<Base>::endAnnouncement()
 {
-    platform_.log.push_back(record_.name + " endAnnouncement");
+    this->platform_.log.push_back(this->record_.name + " endAnnouncement");
 }
 
-inline void FakeEdit::selectAll()
+template <class Base>
+void FakeEdit<Base>::selectAll()
 {
-    ++record_.selectAllCount;
-    platform_.log.push_back(record_.name + " selectAll");
+    ++this->record_.selectAllCount;
+    this->platform_.log.push_back(this->record_.name + " selectAll");
 }
 
 }  // namespace fake

@@ -17,7 +17,7 @@ public:
     {
         return real_->createForm(events, windowClass);
     }
-    std::unique_ptr<gui::platform::NativeControl> createLabel(gui::platform::NativeForm& parent) override
+    std::unique_ptr<gui::platform::NativeLabel> createLabel(gui::platform::NativeForm& parent) override
     {
         return real_->createLabel(parent);
     }
@@ -31,13 +31,19 @@ public:
     {
         return real_->createEdit(parent, events);
     }
-    std::unique_ptr<gui::platform::NativeEdit> createNumberField(gui::platform::NativeForm& parent,
-                                                                 gui::platform::NumberFieldEvents& events) override
+    std::unique_ptr<gui::platform::NativeNumberField> createNumberField(gui::platform::NativeForm& parent,
+                                                                        gui::platform::NumberFieldEvents& events) override
     {
         return real_->createNumberField(parent, events);
     }
     int screenPixelsPerInch() const override { return real_->screenPixelsPerInch(); }
     gui::platform::Rect workAreaAt(int left, int top) const override { return real_->workAreaAt(left, top); }
+    bool drawsEveryCharacter(const gui::platform::FontSpec& font, std::string_view text) const override
+    {
+        return real_->drawsEveryCharacter(font, text);
+    }
+    std::string messageFace() const override { return real_->messageFace(); }
+    int systemArrowWidth(const gui::platform::NativeForm& form) const override { return real_->systemArrowWidth(form); }
     int lineHeight(const gui::platform::FontSpec& font) const override { return real_->lineHeight(font); }
     gui::platform::Size textExtent(const gui::platform::FontSpec& font, std::string_view text) const override
     {

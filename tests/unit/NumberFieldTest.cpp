@@ -156,6 +156,21 @@ TEST(NumberField, PutsANumberOutsideTheRangeBackOnLeaving)
     for (const auto& c : cases) EXPECT_EQ(textAfterLeaving(c.text, oneToSixteen), c.expected) << '"' << c.text << '"';
 }
 
+// While a program sets a new range, its minimum may for a moment lie above its maximum: the field
+// then holds the minimum, and text put there once stays, so that judging it again settles.
+TEST(NumberField, AnInvertedRangeHoldsItsMinimumAndSettles)
+{
+    const Range inverted{20, 16};
+    for (const char* text : {"18", "16", "20", "25", "-3"}) {
+        SCOPED_TRACE(text);
+        const std::string settled = textAfterLeaving(text, inverted).value_or(text);
+        EXPECT_EQ(settled, "20");
+        EXPECT_EQ(textAfterLeaving(settled, inverted), std::nullopt);
+    }
+    EXPECT_EQ(steppedText("18", 1, +1, inverted), "20");
+    EXPECT_EQ(clampToRange(17, inverted), 20);
+}
+
 TEST(NumberField, ClampsAValueSetFromOutsideBeforeItBecomesAWholeNumber)
 {
     const double infinity = std::numeric_limits<double>::infinity();

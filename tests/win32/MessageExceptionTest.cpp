@@ -37,7 +37,7 @@ class MessageExceptionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        auto platform = std::make_unique<ExhaustedPlatform>(gui::platform::createPlatform());
+        auto platform = std::make_unique<ExhaustedPlatform>(gui::platform::createPlatform(gui::Application->Host()));
         platform_ = platform.get();
         gui::Application->UsePlatform(std::move(platform));
         gui::Application->CreateForm(Form1);

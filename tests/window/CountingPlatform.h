@@ -3,7 +3,7 @@
 // The real window system, with its beeps counted: the one thing a test cannot see on the screen.
 
 #include "../support/RelayPlatform.h"
-#include "core/Forms.h"
+#include "core/Application.h"
 
 #include <QtTest>
 
@@ -29,7 +29,7 @@ private:
 template <class Test>
 int runOnCountingPlatform(int argc, char** argv)
 {
-    auto platform = std::make_unique<CountingPlatform>(gui::platform::createPlatform());
+    auto platform = std::make_unique<CountingPlatform>(gui::platform::createPlatform(gui::Application->Host()));
     Test test(*platform);
     gui::Application->UsePlatform(std::move(platform));
     const int failures = QTest::qExec(&test, argc, argv);

@@ -557,6 +557,22 @@ private slots:
         QCOMPARE(numberField()->selectedText(), QString());
     }
 
+    // The style shows the focus that the keyboard brought: the button looks otherwise with it, by
+    // Tab and by Shift+Tab, and as before once the focus has gone on.
+    void theButtonShowsTheFocusThatTheKeyboardBrings()
+    {
+        const QImage without = button()->grab().toImage();
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button());
+        const QImage byTab = button()->grab().toImage();
+        QVERIFY2(byTab != without, "the button draws no focus after Tab");
+        QTest::keyClick(button(), Qt::Key_Tab);
+        QCOMPARE(button()->grab().toImage(), without);
+        QTest::keyClick(resultField(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button());
+        QCOMPARE(button()->grab().toImage(), byTab);
+    }
+
     void anEscapingExceptionIsShownAndTheWindowGoesOn_data()
     {
         QTest::addColumn<QString>("thrown");

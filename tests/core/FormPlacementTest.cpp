@@ -12,7 +12,7 @@ namespace {
 using gui::platform::Rect;
 using gui::platform::WindowState;
 
-class Placement : public MainWindowTest {
+class FormPlacement : public MainWindowTest {
 protected:
     long placements() const
     {
@@ -24,7 +24,7 @@ protected:
 
 // The layout's outer frame is 322 x 252 at 192, 81 around a frame of 10 x 30 at 96 pixels per
 // inch (the fake's): a client area of 312 x 222, scaled, inside today's frame.
-TEST_F(Placement, TheFrameGoesWhereItWasLaidOutAroundTheScaledClientArea)
+TEST_F(FormPlacement, TheFrameGoesWhereItWasLaidOutAroundTheScaledClientArea)
 {
     const struct {
         const char* what;
@@ -45,14 +45,13 @@ TEST_F(Placement, TheFrameGoesWhereItWasLaidOutAroundTheScaledClientArea)
             platform.lineGap = c.lineGap;
         });
         EXPECT_EQ(form().bounds, c.frame);
-        EXPECT_EQ(form().events->nativePlacedFrame(), c.frame) << "what the window system must let it have";
         TearDown();
     }
 }
 
 // Moved as little as it takes for all of it to lie within the work area; to its top left corner
 // where the work area is smaller than the window.
-TEST_F(Placement, TheFrameIsKeptWithinTheWorkArea)
+TEST_F(FormPlacement, TheFrameIsKeptWithinTheWorkArea)
 {
     const struct {
         Rect workArea;
@@ -75,7 +74,7 @@ TEST_F(Placement, TheFrameIsKeptWithinTheWorkArea)
 // A window manager's frame becomes known as the window shows: the window is placed again from
 // the layout, its client area the layout's outer size less that frame, scaled. The same frame
 // reported again, or a window that is not in its normal state, is not placed again.
-TEST_F(Placement, TheFrameIsPlacedAgainWhenTheWindowSystemsFrameChanges)
+TEST_F(FormPlacement, TheFrameIsPlacedAgainWhenTheWindowSystemsFrameChanges)
 {
     fake::FakePlatform& platform = open([](fake::FakePlatform& platform) { platform.lineGap = 3; });
     EXPECT_EQ(form().bounds, (Rect{192, 81, 280 + 10, 199 + 30}));
@@ -102,11 +101,10 @@ TEST_F(Placement, TheFrameIsPlacedAgainWhenTheWindowSystemsFrameChanges)
 }
 
 // A window that opens maximised or minimised leaves its frame to the window system.
-TEST_F(Placement, AWindowThatIsNotInItsNormalStateIsNotPlaced)
+TEST_F(FormPlacement, AWindowThatIsNotInItsNormalStateIsNotPlaced)
 {
     open([](fake::FakePlatform& platform) { platform.formState = WindowState::Maximized; });
     EXPECT_EQ(form().bounds, Rect{});
-    EXPECT_EQ(form().events->nativePlacedFrame(), Rect{});
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ using gui::platform::Key;
 
 namespace {
 
-class NumberField : public MainWindowTest {};
+class SpinEdit : public MainWindowTest {};
 
-TEST_F(NumberField, TypedCharactersAreJudgedWithABeepForEachDropped)
+TEST_F(SpinEdit, TypedCharactersAreJudgedWithABeepForEachDropped)
 {
     const struct {
         char32_t typed;
@@ -34,7 +34,7 @@ TEST_F(NumberField, TypedCharactersAreJudgedWithABeepForEachDropped)
 
 // A character that the field let through and the native control did not take: a control character
 // is a command that the field lacks and loses nothing, so it is silent; any other beeps.
-TEST_F(NumberField, ACharacterTheNativeFieldRefusedBeepsUnlessItIsAControlCharacter)
+TEST_F(SpinEdit, ACharacterTheNativeFieldRefusedBeepsUnlessItIsAControlCharacter)
 {
     const struct {
         char32_t refused;
@@ -52,26 +52,29 @@ TEST_F(NumberField, ACharacterTheNativeFieldRefusedBeepsUnlessItIsAControlCharac
 }
 
 // Text that is no whole number reads as the field's minimum, whatever the minimum is.
-TEST_F(NumberField, TextThatIsNoNumberReadsAsTheMinimum)
+TEST_F(SpinEdit, TextThatIsNoNumberReadsAsTheMinimum)
 {
     open();
     Form1->SpinEdit1->SetMinValue(3);
-    for (const char* text : {"", "-", "abc", "9z", "99999999999"}) {
+    for (const char* text : {"", "-", "abc", "9z", "0x"}) {
         SCOPED_TRACE(text);
         spin().text = text;
+        spin().events->nativeTextChanged();
         EXPECT_EQ(Form1->SpinEdit1->Value(), 3);
-        EXPECT_EQ(spin().events->nativeValue(), 3);
+        EXPECT_EQ(spin().shownValue, 3) << "the value that the arrows and assistive tools are shown";
     }
 }
 
 // Text that reaches the field without the focus (a drop, another program, an assistive tool's
 // set-text) is put into the range at once, as on leaving; with the focus, it waits for leaving.
-TEST_F(NumberField, TextThatArrivesWithoutTheFocusIsPutIntoTheRangeAtOnce)
+TEST_F(SpinEdit, TextThatArrivesWithoutTheFocusIsPutIntoTheRangeAtOnce)
 {
     const struct {
         const char* arrived;
         const char* shown;
     } cases[] = {{"21", "16"}, {"99", "16"}, {"0", "1"}, {"-4", "1"}, {"$7FFFFFFF", "16"},
+                 // A whole number past 32 bits is still a number above or below the range.
+                 {"99999999999", "16"}, {"-99999999999", "1"},
                  {"7", "7"},   {"abc", "abc"}, {"", ""}};
     open();
     button().events->nativeFocusIn(gui::platform::FocusReason::Mouse);
@@ -90,23 +93,30 @@ TEST_F(NumberField, TextThatArrivesWithoutTheFocusIsPutIntoTheRangeAtOnce)
     EXPECT_EQ(spin().text, "21") << "typed or pasted while it has the focus";
 }
 
-TEST_F(NumberField, AssistiveToolsReadItsRangeAndValueAndSetItClamped)
+// The arrows and assistive tools are shown the field's range and value, and told each new value;
+// a value that a tool sets is put into the range, and one that is no number refused.
+TEST_F(SpinEdit, AssistiveToolsReadItsRangeAndValueAndSetItClamped)
 {
     open();
-    const gui::platform::ValueRange range = spin().events->nativeRange();
-    EXPECT_EQ((std::vector<int>{range.minimum, range.maximum, range.increment}),
-              (std::vector<int>{Form1->SpinEdit1->MinValue(), Form1->SpinEdit1->MaxValue(), 1}));
-    EXPECT_EQ((std::vector<int>{range.minimum, range.maximum}), (std::vector<int>{1, 16}));
+    const gui::platform::ValueRange range = spin().shownRange;
+    EXPECT_EQ((std::vector<int>{range.minimum, range.maximum, range.increment}), (std::vector<int>{1, 16, 1}));
+    EXPECT_EQ(spin().shownValue, 1);
+    const int told = spin().valuesTold;
     spin().text = "12";
-    EXPECT_EQ(spin().events->nativeValue(), 12);
-    spin().events->nativeSetValue(20);
+    spin().events->nativeTextChanged();
+    EXPECT_EQ(spin().shownValue, 12);
+    EXPECT_EQ(spin().valuesTold, told + 1);
+    EXPECT_TRUE(spin().events->nativeSetValue("20"));
+    EXPECT_EQ(spin().text, "16");
+    EXPECT_EQ(spin().shownValue, 16);
+    EXPECT_FALSE(spin().events->nativeSetValue("abc"));
     EXPECT_EQ(spin().text, "16");
 }
 
 // Without its editor the field is read-only to the user by every path the window system has
 // (typing, Delete, Backspace, pasting, cutting), and drops each typed character with a beep; the
 // arrows and the Up and Down keys still step it.
-TEST_F(NumberField, WithoutItsEditorNothingTheUserTypesGoesIn)
+TEST_F(SpinEdit, WithoutItsEditorNothingTheUserTypesGoesIn)
 {
     open();
     EXPECT_EQ(spin().readOnly, false);

@@ -1,0 +1,157 @@
+#include "Application.h"
+
+#include "Process.h"
+#include "Published.h"
+#include "platform/Resources.h"
+#include "rules/ApplicationTitle.h"
+#include "rules/DesktopEntry.h"
+#include "rules/ErrorText.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace gui {
+
+GUI_PUBLISHED_CLASS(TApplication, TComponent)
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    // The application object is made before the program's code runs: nothing is open yet.
+    openClosedStandardDescriptors();
+}
+
+TApplication::~TApplication()
+{
+    Shutdown();
+}
+
+void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
+                             const std::function<void()>& forget)
+{
+    TForm* form = make(this);
+    try {
+        form->ReadDescription(formClass, Platform());
+        form->CreateWindowHandle(Platform());
+    } catch (const std::exception& error) {
+        forget();
+        delete form;
+        // stdio, not iostream, whose locale machinery would triple the statically linked program.
+        std::fprintf(stderr, "%s: %s\n", programName().c_str(), error.what());
+        ShowException(error.what());
+        Shutdown();
+        std::exit(EXIT_FAILURE);
+    }
+    if (mainForm_ == nullptr) mainForm_ = form;
+}
+
+void TApplication::FormDestroyed(TForm* form)
+{
+    if (mainForm_ == form) mainForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_ != nullptr) {
+        mainForm_->Show(Platform().startupState());
+        Platform().run();
+    }
+    Shutdown();
+}
+
+void TApplication::Terminate()
+{
+    if (platform_) platform_->quit();
+}
+
+void TApplication::Shutdown()
+{
+    DestroyComponents();
+    mainForm_ = nullptr;
+    platform_.reset();
+}
+
+std::string TApplication::Title() const
+{
+    return platform_ ? rules::applicationTitle(platform_->executableFileName()) : std::string();
+}
+
+void TApplication::Guard(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+}
+
+void TApplication::HandleException(const std::exception_ptr& exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    } catch (...) {
+        ShowException("Unknown exception");
+    }
+}
+
+void TApplication::ShowException(std::string_view message)
+{
+    const std::string text = rules::errorBoxText(std::string(message));
+    Platform().releaseMouseCapture();
+    // The box belongs to the main form, whichever window is active.
+    const platform::NativeForm* owner =
+        mainForm_ != nullptr && mainForm_->HandleAllocated() ? &mainForm_->NativeForm() : nullptr;
+    Platform().showError(owner, Title(), text);
+}
+
+void TApplication::Beep()
+{
+    Platform().beep();
+}
+
+char32_t TApplication::DecimalSeparator()
+{
+    return Platform().decimalSeparator();
+}
+
+platform::Platform& TApplication::Platform()
+{
+    if (!platform_) UsePlatform(platform::createPlatform(*this));
+    return *platform_;
+}
+
+void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
+{
+    platform_ = std::move(platform);
+    if (!resources::find("MAINICON").name.empty()) platform_->setIcon("MAINICON");
+    const resources::Resource entry = resources::find("DESKTOPENTRY");
+    if (!entry.name.empty())
+        platform_->setDesktopEntry(rules::desktopEntryId(entry.fileName),
+                                   rules::desktopEntryValue(entry.data, "StartupWMClass"));
+}
+
+void TApplication::reportException(std::exception_ptr exception) noexcept
+{
+    try {
+        HandleException(exception);
+    } catch (...) {
+        // Showing it failed too, for want of memory: nothing is left to tell the user with.
+    }
+}
+
+void TApplication::cannotStart(std::string_view reason)
+{
+    std::fprintf(stderr, "%s: %.*s\n", programName().c_str(), static_cast<int>(reason.size()), reason.data());
+    // At once: the window system's start, which calls this, leaves nothing that could be torn down.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+namespace {
+TApplication theApplication;
+}  // namespace
+
+TApplication* const Application = &theApplication;
+
+}  // namespace gui

@@ -1,0 +1,28 @@
+#pragma once
+
+// Which face draws each of the program's fonts: the first of those that stand in for the face
+// asked for that the window system has and that draws every character the windows show, chosen
+// once for each face, weight and slant until the texts gain a character.
+
+#include "platform/Platform.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+namespace gui {
+
+class FontChoice {
+public:
+    void UseCharacters(std::string_view utf8);
+    // The font asked for, in the face chosen for it.
+    platform::FontSpec Native(const platform::FontSpec& asked, const platform::Platform& platform);
+
+private:
+    using Key = std::tuple<std::string, bool, bool>;
+    std::string characters_;
+    std::map<Key, std::string> chosen_;
+};
+
+}  // namespace gui

@@ -1,0 +1,129 @@
+// The number field on the system's EDIT, with the system's up-down control as its arrows.
+
+#include "Win32Accessibility.h"
+#include "Win32Controls.h"
+#include "Win32Edit.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+namespace gui::win32 {
+namespace {
+
+// Where a child window lies in its parent's client area.
+RECT inParent(HWND child)
+{
+    RECT bounds;
+    GetWindowRect(child, &bounds);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+}
+
+// The system's up-down control beside a number field: it gives the arrows their look in the
+// current visual style and the user's repeat timing, and reports each step, which the library
+// takes instead of the up-down's own position.
+class Win32UpDown : public Win32Window, public AccessibleSource {
+public:
+    Win32UpDown(const Win32Window& form, platform::NumberFieldEvents& events)
+        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK | UDS_ALIGNRIGHT)),
+          events_(events)
+    {
+        subclass();
+    }
+    void nameAfter(HWND label) { label_ = label; }
+    // Into the editor's right edge; the up-down sets no text of the editor's (no UDS_SETBUDDYINT).
+    void alignTo(HWND editor) { SendMessageW(hwnd(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(editor), 0); }
+
+    // Its range, step and position stand for the field's, for whoever reads the up-down.
+    void showValue(int value, platform::ValueRange range, bool tellAssistiveTools)
+    {
+        value_ = value;
+        SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range.minimum), static_cast<LPARAM>(range.maximum));
+        // One step of the increment each time, however long an arrow is held.
+        UDACCEL step{0, static_cast<UINT>(range.increment)};
+        SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+        SendMessageW(hwnd(), UDM_SETPOS32, 0, value);
+        if (tellAssistiveTools) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
+    }
+
+    LRESULT notified(const NMHDR& header) override
+    {
+        if (header.code != UDN_DELTAPOS) return 0;
+        const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
+        if (change.iDelta != 0) events_.nativeStep(change.iDelta > 0 ? +1 : -1);
+        return TRUE;  // the library has set the field; the up-down keeps its position
+    }
+
+    // To assistive technology, a spin button named as the field is, whose value is the field's.
+    long accessibleRole() const override { return ROLE_SYSTEM_SPINBUTTON; }
+    std::optional<std::wstring> accessibleName() const override
+    {
+        return label_ != nullptr ? windowText(label_) : std::wstring();
+    }
+    std::optional<std::wstring> accessibleValue() const override { return std::to_wstring(value_); }
+    // The library judges the number, and keeps it within the field's range.
+    bool setAccessibleValue(const std::wstring& value) override { return events_.nativeSetValue(toUtf8(value)); }
+
+protected:
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETOBJECT)
+            if (const LRESULT answer = answerAccessibleObject(hwnd(), wParam, lParam)) return answer;
+        return Win32Window::handle(message, wParam, lParam);
+    }
+
+private:
+    platform::NumberFieldEvents& events_;
+    HWND label_ = nullptr;
+    int value_ = 0;
+};
+
+class Win32SpinEdit : public Win32Edit<platform::NativeNumberField, platform::NumberFieldEvents> {
+public:
+    Win32SpinEdit(const Win32Window& form, platform::NumberFieldEvents& events)
+        : Win32Edit(form, events), arrows_(form, events)
+    {
+    }
+    void showValue(int value, platform::ValueRange range, bool tellAssistiveTools) override
+    {
+        arrows_.showValue(value, range, tellAssistiveTools);
+    }
+    void setArrowsWidth(int width) override { arrowsWidth_ = width; }
+    // The field's bounds hold the editor and, inside its right edge, the arrows: the up-down, as
+    // the editor's buddy, takes its own width from the editor's and moves there.
+    void setBounds(const platform::Rect& bounds) override
+    {
+        SetWindowPos(arrows_.hwnd(), nullptr, 0, 0, arrowsWidth_, bounds.height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Win32Edit::setBounds(bounds);
+        arrows_.alignTo(hwnd());
+        // An up-down may keep a width of its own there (Wine's: 16 pixels at every density): the
+        // arrows take the library's, from the same right edge, and the editor gives way.
+        const RECT placed = inParent(arrows_.hwnd()), editor = inParent(hwnd());
+        const int wider = arrowsWidth_ - (placed.right - placed.left);
+        if (wider == 0) return;
+        MoveWindow(hwnd(), editor.left, editor.top, editor.right - editor.left - wider, editor.bottom - editor.top, TRUE);
+        MoveWindow(arrows_.hwnd(), placed.left - wider, placed.top, arrowsWidth_, placed.bottom - placed.top, TRUE);
+    }
+    // The arrows stay right after the editor, so that nothing comes between the label and either.
+    void placeAfter(HWND label) override
+    {
+        Win32Edit::placeAfter(label);
+        arrows_.placeAfter(hwnd());
+        arrows_.nameAfter(label);
+    }
+
+private:
+    Win32UpDown arrows_;
+    int arrowsWidth_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::NativeNumberField> makeNumberField(const Win32Window& form,
+                                                             platform::NumberFieldEvents& events)
+{
+    return std::make_unique<Win32SpinEdit>(form, events);
+}
+
+}  // namespace gui::win32
