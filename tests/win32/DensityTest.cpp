@@ -5,9 +5,10 @@
 
 #include "OnTheScreen.h"
 #include "TheWindow.h"
+#include "rules/NumberFieldArrows.h"
+#include "rules/Scaling.h"
 
 #include <algorithm>
-#include "rules/Scaling.h"
 
 namespace {
 
@@ -125,8 +126,11 @@ TEST_F(TheWindow, TheArrowsLieInsideTheNumberFieldsRightEdgeAtEveryDensity)
         const gui::TSpinEdit& field = *Form1->SpinEdit1;
         const RECT bounds{field.Left(), field.Top(), field.Left() + field.Width(), field.Top() + field.Height()};
         const RECT editor = inForm(numberField()), buddy = inForm(arrows);
-        // As wide as a scroll bar's arrows at the density of the screen that the window is on.
-        EXPECT_EQ(buddy.right - buddy.left, GetSystemMetricsForDpi(SM_CXVSCROLL, GetDpiForWindow(form())))
+        // At least as wide as a scroll bar's arrows at the density of the screen that the window is
+        // on, and as wide as the library makes the arrows of a field of this size.
+        const int systemArrows = GetSystemMetricsForDpi(SM_CXVSCROLL, GetDpiForWindow(form()));
+        EXPECT_GE(buddy.right - buddy.left, systemArrows) << pixelsPerInch;
+        EXPECT_EQ(buddy.right - buddy.left, gui::rules::numberFieldArrowsWidth({field.Width(), field.Height()}, systemArrows))
             << pixelsPerInch;
         EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(arrows, UDM_GETBUDDY, 0, 0)), numberField()) << pixelsPerInch;
         EXPECT_TRUE(inside(editor, bounds)) << pixelsPerInch;

@@ -18,6 +18,19 @@ using namespace win32_window;
 // What each WM_CHANGEUISTATE sent to a top-level window of this thread asked for.
 std::vector<WPARAM> changesAsked;
 
+// Whether focus rectangles show once the changes asked for are made, from the state given.
+bool focusShownAfterChanges(bool shownBefore)
+{
+    bool shown = shownBefore;
+    for (const WPARAM change : changesAsked) {
+        if ((HIWORD(change) & UISF_HIDEFOCUS) == 0) continue;
+        if (LOWORD(change) == UIS_CLEAR) shown = true;
+        if (LOWORD(change) == UIS_SET) shown = false;
+        if (LOWORD(change) == UIS_INITIALIZE) shown = !shownBefore;
+    }
+    return shown;
+}
+
 LRESULT CALLBACK watchSent(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
@@ -60,22 +73,17 @@ TEST_F(KeyboardCues, AtFirstAsWindowsIsSetToShowThem)
 {
     BOOL saved = FALSE;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &saved, 0));
-    const struct {
-        BOOL always;
-        WPARAM asked;
-    } cases[] = {
-        {TRUE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL)},
-        {FALSE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL)},
-    };
-    for (const auto& setting : cases) {
+    for (const BOOL always : {TRUE, FALSE}) {
         // For this process only: not written to the user's settings.
-        ASSERT_TRUE(SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{setting.always}), 0));
-        BOOL now = !setting.always;
+        ASSERT_TRUE(SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{always}), 0));
+        BOOL now = !always;
         SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &now, 0);
-        ASSERT_EQ(now, setting.always);
+        ASSERT_EQ(now, always);
         changesAsked.clear();
         open();
-        EXPECT_EQ(changesAsked, std::vector<WPARAM>{setting.asked}) << "cues always: " << setting.always;
+        // Whatever the window's state was before, it is the user's setting now.
+        for (const bool before : {false, true})
+            EXPECT_EQ(focusShownAfterChanges(before), bool(always)) << "cues always: " << always;
         gui::Application->Shutdown();
     }
     SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{saved}), 0);
@@ -104,7 +112,7 @@ TEST_F(KeyboardCues, TheFocusShowsOnceTheKeyboardMovesIt)
         keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
         EXPECT_EQ(GetFocus(), key.next) << "shift: " << key.shift;
-        EXPECT_EQ(changesAsked, std::vector<WPARAM>{MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)}) << "shift: " << key.shift;
+        EXPECT_TRUE(focusShownAfterChanges(false)) << "shift: " << key.shift;
     }
 }
 

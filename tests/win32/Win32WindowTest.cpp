@@ -106,6 +106,39 @@ TEST_F(Win32WindowTest, ANewResultIsToldAsAChangedValueOfTheResultField)
     UnhookWinEvent(hook);
 }
 
+// A hook in the program's thread (as input methods and assistive tools install) that puts another
+// text into the number field once, right after the field took a text from the library.
+HWND fieldToHook = nullptr;
+
+LRESULT CALLBACK putInAnotherText(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_SETTEXT && sent.hwnd == fieldToHook) {
+        fieldToHook = nullptr;
+        SetWindowTextW(sent.hwnd, L"99");
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The library knows its own text by what it is, not by when it comes: the hook's text, arriving
+// while the library is still setting its own, is judged, and the field without the focus holds 16.
+TEST_F(Win32WindowTest, TextThatArrivesWhileTheLibrarySetsItsOwnIsJudged)
+{
+    SetFocus(button());
+    takeMessages();
+    ASSERT_EQ(Form1->ActiveControl(), Form1->Button1);
+    fieldToHook = numberField();
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, &putInAnotherText, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    Form1->SpinEdit1->SetValue(7);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(fieldToHook, nullptr) << "the hook did not run";
+    EXPECT_EQ(textOf(numberField()), L"16");
+    SendMessageW(button(), BM_CLICK, 0, 0);
+    takeMessages();
+    EXPECT_EQ(textOf(resultField()), std::to_wstring(Factorial(16)));
+}
+
 // Windows keeps a window within the size that it answers to WM_GETMINMAXINFO, by default about
 // the screen's: on a screen smaller than the window, the frame would shrink to it.
 TEST_F(Win32WindowTest, TheFrameKeepsItsSizeWhereTheScreenIsSmaller)
