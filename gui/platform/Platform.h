@@ -5,14 +5,14 @@
 // backend owns the native windows and only translates: it carries the library's requests to the
 // native controls and reports native events back, as they happened, through the events interface
 // of the control's kind.
-// Each backend (Qt, Win32) implements these classes and createPlatform().
+// Each backend (Qt, Win32) implements these classes and createPlatform(), and calls nothing of the
+// library but the Host it is handed there.
 
 #include "rules/Geometry.h"
 
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
