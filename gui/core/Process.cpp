@@ -29,7 +29,7 @@ void openClosedStandardDescriptors()
 std::string programName()
 {
 #ifdef __linux__
-    return rules::nameForOneLine(rules::executableFileName());
+    return rules::textForOneLine(rules::executableFileName());
 #else
     return Application->Title();
 #endif

@@ -24,9 +24,9 @@ std::string executableFileName()
 }
 #endif
 
-std::string nameForOneLine(std::string_view fileName)
+std::string textForOneLine(std::string_view text)
 {
-    std::u32string characters = decodeUtf8(fileName);
+    std::u32string characters = decodeUtf8(text);
     for (char32_t& c : characters) {
         const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
         const bool endsALine = c == U'\u2028' || c == U'\u2029';

@@ -14,9 +14,10 @@ namespace gui::rules {
 std::string executableFileName();
 #endif
 
-// A file name as it may begin a line on stderr: UTF-8, with each of its invalid bytes' sequences and
-// each control character (a line feed, an escape) shown as U+FFFD, so that the line stays one line
-// and no terminal takes a command from it.
-std::string nameForOneLine(std::string_view fileName);
+// A text as it may stand in a line on stderr, the program's file name or a name that the user
+// gave: UTF-8, with each of its invalid bytes' sequences and each control character (a line feed,
+// an escape) shown as U+FFFD, so that the line stays one line and no terminal takes a command
+// from it.
+std::string textForOneLine(std::string_view text);
 
 }  // namespace gui::rules

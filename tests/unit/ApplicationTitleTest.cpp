@@ -15,7 +15,7 @@
 using gui::rules::applicationTitle;
 using gui::rules::isCased;
 using gui::rules::isCaseIgnorable;
-using gui::rules::nameForOneLine;
+using gui::rules::textForOneLine;
 using gui::rules::simpleLowerCase;
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
@@ -147,7 +147,7 @@ TEST(ProgramName, ForOneLineShowsEveryControlCharacterAsTheReplacementCharacter)
         {std::string("nul\0byte", 8), "nul\uFFFDbyte"},
         {"Łódź ΟΔΟΣ", "Łódź ΟΔΟΣ"},          // any other character, as it is
     };
-    for (const auto& c : cases) EXPECT_EQ(nameForOneLine(c.fileName), c.expected) << c.fileName;
+    for (const auto& c : cases) EXPECT_EQ(textForOneLine(c.fileName), c.expected) << c.fileName;
 }
 
 namespace {
