@@ -99,15 +99,19 @@ public:
     StartUpMessages(const StartUpMessages&) = delete;
     StartUpMessages& operator=(const StartUpMessages&) = delete;
 
-    // Those on the finding of a window system are left out: one was found, and the window shows.
+    // Where Qt went past window systems of QT_QPA_PLATFORM's list that it could not find or start
+    // before one started, its messages are theirs, and moot now that the window shows.
     void passOn()
     {
         qInstallMessageHandler(previous_);
         const std::lock_guard lock(mutex_);
-        for (const Message& message : held_) {
-            if (message.category == pluginCategory) continue;
-            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-            previous_(message.type, context, message.text);
+        const QString firstAsked = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+        if (firstAsked.isEmpty() || firstAsked == QGuiApplication::platformName()) {
+            for (const Message& message : held_) {
+                const QMessageLogContext context(nullptr, 0, nullptr,
+                                                 message.category.empty() ? nullptr : message.category.c_str());
+                previous_(message.type, context, message.text);
+            }
         }
         held_.clear();
     }
@@ -118,8 +122,6 @@ private:
         std::string category;
         QString text;
     };
-
-    static constexpr std::string_view pluginCategory = "qt.qpa.plugin";
 
     // Qt reports a platform that cannot start as a fatal message, after which it would abort.
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -134,7 +136,7 @@ private:
     {
         const std::lock_guard lock(mutex_);
         for (const Message& message : held_) {
-            if (message.category != pluginCategory) continue;
+            if (message.category != "qt.qpa.plugin") continue;
             const qsizetype start = message.text.indexOf(QLatin1String("plugin \"")) + 8;
             const qsizetype end = message.text.indexOf(QLatin1Char('"'), start);
             if (start < 8 || end < 0) continue;
