@@ -8,6 +8,7 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
+source "$(dirname "$0")/../support/fail-with-stderr.bash"
 
 program=$1
 without_form=$2
@@ -17,15 +18,6 @@ pid=""
 trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 no_display="there is no display to show the window on (DISPLAY is not set)"
 
-failed=0
-fail() {
-    echo "FAIL: $*"
-    echo "--- stderr:"
-    cat "$work/stderr"
-    failed=$((failed + 1))
-    [[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null
-    pid=""
-}
 
 # Without a display: ends with exit code 1 and the one line EXPECTED.
 expect_line() {  # expect_line WHAT EXECUTABLE ARGV0 EXPECTED
