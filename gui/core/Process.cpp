@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include "Application.h"
+#include "rules/ProgramName.h"
 
 #ifndef _WIN32
 #include <cerrno>
@@ -27,8 +28,8 @@ void openClosedStandardDescriptors()
 
 std::string programName()
 {
-#ifdef __GLIBC__
-    return program_invocation_short_name;
+#ifdef __linux__
+    return rules::textForOneLine(rules::executableFileName());
 #else
     return Application->Title();
 #endif

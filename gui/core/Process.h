@@ -10,7 +10,8 @@ namespace gui {
 // connection the program opens later takes its number and receives what is meant for it.
 void openClosedStandardDescriptors();
 
-// The name the program was started by, with which its messages on stderr begin.
+// The program's name, with which its messages on stderr begin: on Linux its executable's file
+// name, whatever name it was started by, made fit for one line.
 std::string programName();
 
 }  // namespace gui

@@ -2,12 +2,13 @@
 
 #include "QtControls.h"
 #include "QtTranslate.h"
+#include "StartupChecks.h"
 #include "platform/Resources.h"
+#include "rules/ProgramName.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -17,23 +18,16 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cuchar>
-#include <errno.h>
 #include <mutex>
 #include <string>
 #include <vector>
-#include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
-#include <malloc.h>
-#include <pthread.h>
 #include <pwd.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,11 +36,6 @@ namespace {
 
 // What the library does for the backend, given as the platform is made.
 platform::Host* host = nullptr;
-
-void cannotStart(std::string_view reason)
-{
-    host->cannotStart(reason);
-}
 
 // How many event loops (the application's, a box's) are running now.
 std::atomic<int> runningLoops = 0;
@@ -69,70 +58,6 @@ void endAtOnceIfLeavingALoop()
     std::_Exit(EXIT_FAILURE);
 }
 
-// Where the process has too few descriptors or too little address space, Qt does not say so: it
-// aborts in GLib, hangs waiting for a thread that it could not start, or blames the display. So
-// the process's room is checked before Qt starts, against what Qt was measured to take on X11
-// with a screen reader's bus: 5 descriptors beyond the standard three, and 37 MB of address space
-// beyond what is mapped before it starts, of which a stack for each of its two threads. The
-// checks ask for about three times the descriptors and twice the threads, for the window systems
-// and input methods that take more.
-constexpr int descriptorsToStart = 16;
-constexpr int threadsToStart = 4;
-constexpr std::size_t mebibyte = std::size_t{1} << 20;
-constexpr std::size_t addressSpaceToStartBesidesStacks = 32 * mebibyte;
-
-// The descriptor numbers that a new descriptor can take are the free ones below the limit;
-// counted from 0 until enough are found, so that a high limit costs nothing.
-void ensureFreeDescriptors()
-{
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
-    int free = 0;
-    for (rlim_t number = 0; number < limit.rlim_cur && free < descriptorsToStart; ++number)
-        if (fcntl(static_cast<int>(number), F_GETFD) == -1 && errno == EBADF) ++free;
-    if (free < descriptorsToStart)
-        cannotStart("too few file descriptors: the window system needs " + std::to_string(descriptorsToStart) +
-                              " free, and the limit of " + std::to_string(limit.rlim_cur) + " leaves " +
-                              std::to_string(free) + " (ulimit -n)");
-}
-
-// Each thread takes a stack of the C library's default size, which follows ulimit -s.
-std::size_t threadStackSize()
-{
-    pthread_attr_t attributes;
-    std::size_t size = 8 * mebibyte;
-    if (pthread_getattr_default_np(&attributes) == 0) {
-        pthread_attr_getstacksize(&attributes, &size);
-        pthread_attr_destroy(&attributes);
-    }
-    return size;
-}
-
-// A trial reservation, released at once. Writable and private, as the heap and the stacks are, it
-// meets every limit that they meet (ulimit -v, ulimit -d, a strict overcommit); untouched, it
-// takes no memory.
-void ensureAddressSpace()
-{
-    const std::size_t bytes = addressSpaceToStartBesidesStacks + threadsToStart * threadStackSize();
-    void* trial = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (trial == MAP_FAILED)
-        cannotStart("not enough memory: the window system needs " + std::to_string(bytes / mebibyte) +
-                              " MiB of address space to start, more than the process's limits leave");
-    munmap(trial, bytes);
-}
-
-// The C library gives a thread that allocates while another does a heap of its own, and reserves
-// 64 MiB of address space for it; under a limit that takes the room that the next thread's stack
-// needs, as chance has it. Where the address space is limited, all threads share one heap.
-void shareOneHeapWhereTheAddressSpaceIsLimited()
-{
-    rlimit addressSpace{};
-    rlimit data{};
-    const bool limited = (getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY) ||
-                         (getrlimit(RLIMIT_DATA, &data) == 0 && data.rlim_cur != RLIM_INFINITY);
-    if (limited) mallopt(M_ARENA_MAX, 1);
-}
-
 // Qt warns at every start where XDG_RUNTIME_DIR is not set (as for root on a console), and then
 // uses a folder runtime-USER in the temporary folder. The library hands it that folder itself,
 // made private as Qt wants it, so that Qt has nothing to warn of. A folder there that is not the
@@ -152,33 +77,47 @@ void giveRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", path);
 }
 
-// Done before Qt starts: the process's room checked, and what Qt looks for given to it.
+// A reason not to start is final: the line that says it stays one line whatever it quotes (a
+// window system's name from QT_QPA_PLATFORM).
+void cannotStartBecause(const std::string& reason)
+{
+    host->cannotStart(rules::textForOneLine(reason));
+}
+
+// Done before Qt starts: the process's room checked (StartupChecks.h), and what Qt looks for given
+// to it.
 class BeforeQtStarts {
 public:
     BeforeQtStarts()
     {
-        ensureFreeDescriptors();
-        ensureAddressSpace();
-        shareOneHeapWhereTheAddressSpaceIsLimited();
+        if (const auto reason = reasonNotToStartQt()) cannotStartBecause(*reason);
         giveRuntimeFolder();
     }
 };
 
 // Qt's messages while its window system starts are held back: where no window can be shown, the
 // user reads one line that says why instead of Qt's own advice; where one can, they are passed on.
+// Qt says which window system it could not find or start only in these messages, and ends with a
+// fatal one where none started; there is no asking it beforehand.
 class StartUpMessages {
 public:
     StartUpMessages() { previous_ = qInstallMessageHandler(&StartUpMessages::hold); }
     StartUpMessages(const StartUpMessages&) = delete;
     StartUpMessages& operator=(const StartUpMessages&) = delete;
 
+    // Where Qt went past window systems of QT_QPA_PLATFORM's list that it could not find or start
+    // before one started, its messages are theirs, and moot now that the window shows.
     void passOn()
     {
-        qInstallMessageHandler(&StartUpMessages::passOnUnlessAThreadCannotStart);
+        qInstallMessageHandler(previous_);
         const std::lock_guard lock(mutex_);
-        for (const Message& message : held_) {
-            const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-            previous_(message.type, context, message.text);
+        const QString firstAsked = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+        if (firstAsked.isEmpty() || firstAsked == QGuiApplication::platformName()) {
+            for (const Message& message : held_) {
+                const QMessageLogContext context(nullptr, 0, nullptr,
+                                                 message.category.empty() ? nullptr : message.category.c_str());
+                previous_(message.type, context, message.text);
+            }
         }
         held_.clear();
     }
@@ -193,8 +132,7 @@ private:
     // Qt reports a platform that cannot start as a fatal message, after which it would abort.
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (type == QtFatalMsg) cannotStart(reasonNoPlatformStarted());
-        endIfAThreadCannotStart(text);
+        if (type == QtFatalMsg) cannotStartBecause(reasonNoPlatformStarted());
         const std::lock_guard lock(mutex_);
         held_.push_back({type, context.category != nullptr ? context.category : "", text});
     }
@@ -222,34 +160,16 @@ private:
             }
             return "the window system \"" + name + "\" cannot start";
         }
+        // A plugin that was found and failed without a word of its own (eglfs with no device).
+        if (const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM"); !asked.isEmpty())
+            return "the window system \"" + asked.toStdString() + "\" cannot start here (QT_QPA_PLATFORM)";
         return "no window system can start here";
-    }
-
-    // Qt only warns of a thread that it cannot start, and then waits for it for ever where it needs
-    // one (a session bus connection does); after the event loop has started, it is Qt's to handle.
-    static void passOnUnlessAThreadCannotStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (runningLoops == 0) endIfAThreadCannotStart(text);
-        previous_(type, context, text);
-    }
-
-    // Qt's warning names the C library's reason, in parentheses.
-    static void endIfAThreadCannotStart(const QString& text)
-    {
-        const QLatin1String warning("QThread::start: Thread creation error (");
-        if (!text.startsWith(warning) || !text.endsWith(QLatin1Char(')'))) return;
-        const QString reason = text.mid(warning.size(), text.size() - warning.size() - 1);
-        cannotStart("cannot start a thread: " + reason.toStdString() +
-                              " (too little memory, or too many processes for the user)");
     }
 
     static inline std::mutex mutex_;
     static inline std::vector<Message> held_;
     static inline QtMessageHandler previous_;
 };
-
-// Qt draws on screens of 15 bits per pixel or more; on an 8-bit one it paints nothing at all.
-constexpr int leastColorDepth = 15;
 
 // Every event goes through notify(), Qt's own handling of it included: an exception escaping it is
 // the library's to show, and the loop goes on.
@@ -272,9 +192,7 @@ class QtPlatform : public platform::Platform {
 public:
     QtPlatform() : application_(argc_, argv_)
     {
-        if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < leastColorDepth)
-            cannotStart("the screen shows " + std::to_string(depth) + " bits per pixel, too few to draw " +
-                                  "the window in (it needs " + std::to_string(leastColorDepth) + " or more)");
+        if (const auto reason = reasonNotToShowWindows()) cannotStartBecause(*reason);
         startUpMessages_.passOn();
         // Registered after the library's own objects were made, so it runs before they are freed.
         static const bool registered = std::atexit(endAtOnceIfLeavingALoop) == 0;
@@ -354,10 +272,9 @@ public:
         freelocale(user);
         return separator;
     }
-    std::string executableFileName() const override
-    {
-        return toUtf8(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    }
+    // Its bytes as they are: the title's rule shows those that are not UTF-8, which Qt's own
+    // reading of the file name would have lost.
+    std::string executableFileName() const override { return fileName_; }
     // Nothing hands a program on Linux a start-up show command.
     platform::WindowState startupState() const override { return platform::WindowState::Normal; }
     // The picture is an XPM among the program's linked-in resources.
@@ -398,9 +315,11 @@ public:
 
 private:
     // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
-    // first word, the command's name, is what Qt names the application after.
-    static inline int argc_ = 1;
-    static inline char* argv_[] = {program_invocation_short_name, nullptr};
+    // first word is what Qt names the application and the X11 window class's instance after: the
+    // executable's file name, whatever name the program was started by (exec -a '' gives none).
+    std::string fileName_ = rules::executableFileName();
+    int argc_ = 1;
+    char* argv_[2] = {fileName_.data(), nullptr};
     BeforeQtStarts beforeQtStarts_;
     StartUpMessages startUpMessages_;
     GuardedApplication application_;

@@ -7,6 +7,7 @@
 set -uo pipefail
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
+source "$(dirname "$0")/../support/fail-with-stderr.bash"
 
 program=$1
 name=$(basename "$program")
@@ -31,15 +32,6 @@ start() {  # start ULIMIT-OPTION... [-- COMMAND-PREFIX...]
     pid=$!
 }
 
-failed=0
-fail() {
-    echo "FAIL: $*"
-    echo "--- stderr:"
-    cat "$work/stderr"
-    failed=$((failed + 1))
-    [[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null
-    pid=""
-}
 
 # Ends within 20 s (a hang fails), with exit code 1 and the one line on stderr.
 expect_line() {  # expect_line WHAT EXPECTED-LINE

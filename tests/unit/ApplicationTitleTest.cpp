@@ -1,5 +1,6 @@
 #include "rules/ApplicationTitle.h"
 #include "rules/LowerCase.h"
+#include "rules/ProgramName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 using gui::rules::applicationTitle;
 using gui::rules::isCased;
 using gui::rules::isCaseIgnorable;
+using gui::rules::textForOneLine;
 using gui::rules::simpleLowerCase;
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
@@ -28,7 +30,6 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithTheRestInLowerCase)
         {"ŁÓDŹ.exe", "Łódź"},
         {"DEZOVO.EXE", "Dezovo"},
         {"Calc.Exe", "Calc"},
-        {".hidden", ""},
         {"a\\B", "a\\b"},                   // a backslash in a file name is a character like any other
     };
     for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
@@ -87,6 +88,66 @@ TEST(ApplicationTitle, EndsAGreekWordWithTheFinalSigma)
         {"ΟΔΟσ", "Οδοσ"},                   // a small sigma stays as it is
     };
     for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
+}
+
+// The title names the program in an error box's caption, so every file name gives one that shows.
+TEST(ApplicationTitle, IsNeverEmptyAndShowsEveryByte)
+{
+    const struct {
+        const char* fileName;
+        const char* expected;
+    } cases[] = {
+        {".exe", ".exe"},                   // nothing before the full stop: the file name itself
+        {".hidden", ".hidden"},
+        {".EXE", ".Exe"},                   // and cased as any name, from its first letter
+        {"..", ".."},
+        {"\xff\xfe" "ABC", "\uFFFD\uFFFDabc"},  // bytes that are not UTF-8, each shown
+        {"DEZ\xC3OVO", "Dez\uFFFDovo"},       // a sequence cut short
+        {"\xC0\xAF.exe", "\uFFFD\uFFFD"},     // an overlong slash is no slash
+    };
+    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
+}
+
+// Marks of direction, joiners and other characters that casing looks through are not the name's
+// first letter: the first that counts keeps its case, and those before it stay as they are.
+TEST(ApplicationTitle, CasesFromTheFirstCharacterThatCasingDoesNotLookThrough)
+{
+    const struct {
+        const char* fileName;
+        const char* expected;
+    } cases[] = {
+        {"\u200Fdezovo", "\u200Fdezovo"},     // a right-to-left mark
+        {"\u200FDEZOVO", "\u200FDezovo"},
+        {"\u200E\u200BÉCLAIR", "\u200E\u200BÉclair"},  // a left-to-right mark, a zero-width space
+        {"\uFEFFΟΔΟΣ", "\uFEFFΟδος"},         // a byte order mark
+        {"'DEZOVO", "'Dezovo"},             // an apostrophe
+        {"\u0301ABC", "\u0301Abc"},         // a mark with no letter to sit on
+        {"\u200F1ABC", "\u200F1abc"},       // a digit counts
+        {"\u200F", "\u200F"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(applicationTitle(c.fileName), c.expected) << c.fileName;
+}
+
+// The program's name begins each of its lines on stderr: whatever its file is named, the line
+// stays one line, and nothing in it reaches a terminal as a command.
+TEST(ProgramName, ForOneLineShowsEveryControlCharacterAsTheReplacementCharacter)
+{
+    const struct {
+        std::string fileName;
+        const char* expected;
+    } cases[] = {
+        {"dezovo", "dezovo"},
+        {"two\nlines", "two\uFFFDlines"},
+        {"a\r\tb", "a\uFFFD\uFFFDb"},
+        {"\x1b[31mred", "\uFFFD[31mred"},    // an escape sequence
+        {"del\x7f", "del\uFFFD"},
+        {"c1\u0085\u009b", "c1\uFFFD\uFFFD"},  // next line and the introducer of a command, as characters
+        {"\x9b", "\uFFFD"},                  // and as a byte on its own, which is no UTF-8
+        {"a\u2028b\u2029c", "a\uFFFDb\uFFFDc"},  // Unicode's line and paragraph separators
+        {std::string("nul\0byte", 8), "nul\uFFFDbyte"},
+        {"Łódź ΟΔΟΣ", "Łódź ΟΔΟΣ"},          // any other character, as it is
+    };
+    for (const auto& c : cases) EXPECT_EQ(textForOneLine(c.fileName), c.expected) << c.fileName;
 }
 
 namespace {

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the Qt backend checks as the program starts, so that where no window can be shown the
+// user reads one line that says why, instead of a hang, a crash, or a window that cannot be used.
+//
+// Before Qt starts, the process's room: where it has too few descriptors, too little address
+// space or cannot start a thread, Qt does not say so. It aborts in GLib, waits for ever for a
+// thread that it could not start, or blames the display.
+//
+// After Qt's window system has started and before any window is made, what it shows windows on:
+// a window system with no screen (linuxfb without a frame buffer) would crash at the first look
+// at it; one that shows only Vulkan surfaces (vkkhrdisplay) or serves a viewer elsewhere (vnc)
+// would leave the program running with no window that anyone here can see or close; a screen of
+// too few colours gets nothing painted; and a scale outside what the window can be drawn at
+// (QT_SCALE_FACTOR=0, nan, 1e9, -1) leaves a window of one pixel, or of tens of thousands.
+//
+// Each check gives the reason it fails in plain words, or nothing.
+
+#include <optional>
+#include <string>
+
+namespace gui::qt {
+
+// Before Qt starts.
+std::optional<std::string> tooFewDescriptors();
+std::optional<std::string> tooLittleAddressSpace();
+std::optional<std::string> noThreadCanStart();
+// All three, the first reason found.
+std::optional<std::string> reasonNotToStartQt();
+
+// After Qt's window system started.
+std::optional<std::string> noScreen();
+std::optional<std::string> windowSystemShowsNoWindowHere();
+std::optional<std::string> tooFewColours();
+std::optional<std::string> unfitScale();
+// All four, the first reason found.
+std::optional<std::string> reasonNotToShowWindows();
+
+}  // namespace gui::qt

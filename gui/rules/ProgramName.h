@@ -1,0 +1,23 @@
+#pragma once
+
+// The program's own name, as its messages begin with it and as the window system is told it.
+
+#include <string>
+#include <string_view>
+
+namespace gui::rules {
+
+#ifdef __linux__
+// The executable's file name as the file system has it, in its raw bytes: the last component of
+// the file that /proc/self/exe links to. A command may start the program under any name, or none
+// (exec -a), so argv[0] names it only where /proc is not mounted.
+std::string executableFileName();
+#endif
+
+// A text as it may stand in a line on stderr, the program's file name or a name that the user
+// gave: UTF-8, with each of its invalid bytes' sequences and each control character (a line feed,
+// an escape) shown as U+FFFD, so that the line stays one line and no terminal takes a command
+// from it.
+std::string textForOneLine(std::string_view text);
+
+}  // namespace gui::rules
