@@ -216,5 +216,31 @@ check "its entry's UninstallString removes it" removes "$product_code"
 state "$work/now"
 check "it leaves nothing behind either" nothing_left
 
+# ---- As a double-click opens it: with Windows Installer's full user interface ------------------------
+# shows_its_dialogs: the install, with the full interface, ran its progress and last dialogs (its log
+# says so), and the last one's window, Dezovo VERSION, waits with the program installed until Return
+# is pressed in it.
+shows_its_dialogs() {
+    "$WINE64" msiexec /i "$(windows_path "$msi")" "$for_user" /l*v "$(windows_path "$work/msiexec.log")" &
+    local installer=$! window=
+    window=$(timeout 60 xdotool search --sync --name "^Dezovo $version\$" 2>/dev/null | head -1)
+    [[ -n "$window" ]] || { echo "no window Dezovo $version"; kill "$installer"; return 1; }
+    timeout 60 bash -c 'until grep -q "Action start .*: ExitDlg\." <(tr -d "\r" <"$1") 2>/dev/null ||
+                              ! kill -0 "$2" 2>/dev/null; do sleep 0.2; done' - "$work/msiexec.log" "$installer"
+    kill -0 "$installer" 2>/dev/null || { echo "msiexec ended before its last window was closed"; return 1; }
+    [[ -f "$(unix_path "$(resolved INSTALLDIR)\\dezovo.exe")" ]] || { echo "not installed"; return 1; }
+    xdotool search --name "^Dezovo $version\$" windowactivate --sync key Return 2>/dev/null
+    wait_for_exit 30 "$installer" || { kill "$installer"; echo "msiexec still runs"; return 1; }
+    [[ $exit_status -eq 0 ]] || { echo "exit code $exit_status"; return 1; }
+    for dialog in ProgressDlg ExitDlg; do
+        grep -q "Action start .*: $dialog\.$" <(tr -d '\r' <"$work/msiexec.log") || { echo "no $dialog"; return 1; }
+    done
+}
+source tests/support/wait-for-exit.bash
+check "with the full interface, it shows its progress, then says it is installed until Finish is pressed" shows_its_dialogs
+check "and is removed" removes "$product_code" "$for_user"
+state "$work/now"
+check "leaving nothing behind" nothing_left
+
 echo "windows installer: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
