@@ -3,16 +3,20 @@
 file for the program's icon resource: XpmToIco.py in.xpm out.ico
 
 The picture's own size is kept as drawn, as a 4-bit image. The sizes that Windows asks for
-elsewhere (the title bar, the taskbar, Explorer's views and its high density screens) are made from
-the same picture, each target pixel the average of the source area that it covers, so that a whole
-multiple keeps every pixel a square block and a fraction blends only the pixels that it splits;
-they are 32-bit images with alpha, the largest one compressed as PNG, as Windows reads it."""
+elsewhere are made from the same picture: the title bar and the taskbar at 100, 125, 150 and 200 %
+(16, 20, 24, 32; 32, 40, 48, 64), Explorer's views (48, 256). Larger than the picture, each target
+pixel takes the colour of the source pixel under its centre, so that a whole multiple makes every
+pixel a square block and a fraction (40 and 48 from 32) a block of one or two pixels a side: the
+art's edges stay sharp and its colours its own, where averaging would blur every edge across the
+pixel that it splits. Smaller, each target pixel averages the source area that it covers, so that
+a one-pixel outline thins rather than vanishing where a nearest pixel would miss it. They are
+32-bit images with alpha, the largest one compressed as PNG, as Windows reads it."""
 import re
 import struct
 import sys
 import zlib
 
-MADE_SIZES = (16, 24, 48, 256)
+MADE_SIZES = (16, 20, 24, 40, 48, 64, 256)
 PNG_FROM = 256  # images this large are stored as PNG, which keeps the file small
 
 
@@ -69,9 +73,13 @@ def four_bit_image(width, height, palette, transparent, index_of, pixels):
 
 
 def resampled(width, height, palette, transparent, index_of, pixels, size):
-    """The picture at size x size as rows of (r, g, b, a), top down: each target pixel averages the
-    source area it covers, colours weighted by their opacity."""
+    """The picture at size x size as rows of (r, g, b, a), top down: enlarged, each target pixel is
+    the source pixel under its centre; reduced, each averages the source area it covers, colours
+    weighted by their opacity."""
     rgba = [[(0, 0, 0, 0) if p == transparent else (*palette[index_of[p]], 255) for p in row] for row in pixels]
+    if size >= width and size >= height:
+        return [[rgba[(2 * y + 1) * height // (2 * size)][(2 * x + 1) * width // (2 * size)] for x in range(size)]
+                for y in range(size)]
 
     def spans(source, target, i):
         # The source pixels that target pixel i covers, with the length of each overlap, exactly:

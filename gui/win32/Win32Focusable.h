@@ -15,8 +15,10 @@ namespace gui::win32 {
 
 inline HWND createChild(const Win32Window& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0)
 {
-    return CreateWindowExW(extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, form.hwnd(),
-                           nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND child = CreateWindowExW(extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                 form.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (child == nullptr) cannotMakeWindow("a control");
+    return child;
 }
 
 inline std::optional<platform::Key> libraryKey(WPARAM virtualKey)

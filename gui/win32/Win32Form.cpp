@@ -4,6 +4,7 @@
 #include "Win32Icons.h"
 
 #include <algorithm>
+#include <string>
 
 namespace gui::win32 {
 namespace {
@@ -19,17 +20,23 @@ const wchar_t* formClass(const std::wstring& name)
     windowClass.hInstance = program;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name.c_str();
-    RegisterClassExW(&windowClass);
+    if (RegisterClassExW(&windowClass) == 0) cannotMakeWindow("the window class");
     return name.c_str();
+}
+
+HWND createForm(const std::wstring& windowClass)
+{
+    HWND form = CreateWindowExW(0, formClass(windowClass), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                nullptr);
+    if (form == nullptr) cannotMakeWindow("the window");
+    return form;
 }
 
 class Win32Form : public NativeWindow<platform::NativeForm> {
 public:
     Win32Form(platform::FormEvents& events, const std::wstring& windowClass, const std::wstring& iconName)
-        : NativeWindow(CreateWindowExW(0, formClass(windowClass), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr)),
-          events_(events), icons_(hwnd(), iconName)
+        : NativeWindow(createForm(windowClass)), events_(events), icons_(hwnd(), iconName)
     {
         icons_.showAt(density::ofWindow(hwnd()));
     }
@@ -73,6 +80,8 @@ protected:
     {
         switch (message) {
         case WM_CLOSE: return closeAsked();
+        case WM_QUERYENDSESSION: return TRUE;
+        case WM_ENDSESSION: return sessionEnded(wParam != FALSE);
         case WM_COMMAND: return passCommand(wParam, lParam);
         case WM_NOTIFY: return passNotification(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC:
@@ -97,6 +106,17 @@ private:
     LRESULT closeAsked()
     {
         events_.nativeClose();
+        return 0;
+    }
+    // The session ends, or the Restart Manager closes the program to update the files it runs from
+    // (ENDSESSION_CLOSEAPP in lParam). Nothing of the program's is left unsaved, so it agrees to
+    // WM_QUERYENDSESSION; once WM_ENDSESSION says the end is sure, it closes as its user closes it.
+    // Windows may end the process as soon as WM_ENDSESSION returns, so the close is made in it: see
+    // "WM_ENDSESSION" and the Restart Manager's "Guidelines for Applications", which ask a program
+    // to exit on ENDSESSION_CLOSEAPP rather than wait to be terminated.
+    LRESULT sessionEnded(bool ends)
+    {
+        if (ends) closeAsked();
         return 0;
     }
     LRESULT passCommand(WPARAM wParam, LPARAM lParam)

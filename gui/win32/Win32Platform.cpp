@@ -22,6 +22,14 @@ public:
         InitCommonControlsEx(&controls);
         // Assistive technology asks for the number field's arrows through COM.
         comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        // An installer that updates the program's files has the Restart Manager close it (the form
+        // answers WM_ENDSESSION) and start it again afterwards, as it was registered here: with no
+        // arguments, which the program takes none of. Only after an update, and after a restart of
+        // the system for one: not after a crash or a hang (RESTART_NO_CRASH, RESTART_NO_HANG), since
+        // the program keeps nothing to recover and a fault that recurs at start would loop. Whether
+        // it registered changes nothing else, so a failure is not an error. Kernel32 has had it since
+        // Windows Vista. See "RegisterApplicationRestart" in the system's documentation.
+        RegisterApplicationRestart(L"", RESTART_NO_CRASH | RESTART_NO_HANG);
     }
     ~Win32Platform() override
     {

@@ -2,7 +2,35 @@
 
 #include "Win32Guard.h"
 
+#include <string>
+
 namespace gui::win32 {
+namespace {
+
+// Why the system refused what it was asked, in its own words.
+std::string systemReason(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason = length != 0 ? std::wstring(text, length) : L"error " + std::to_wstring(error);
+    LocalFree(text);
+    reason.erase(reason.find_last_not_of(L"\r\n. ") + 1);
+    return toUtf8(reason);
+}
+
+}  // namespace
+
+// Without a window system to show it on (under Wine with no X display, for one) no window can be
+// made: the program says why and ends, rather than waiting for the messages of a window that is not
+// there. The system's error box cannot show there either; cannotStart writes to stderr.
+void cannotMakeWindow(const char* what)
+{
+    const DWORD error = GetLastError();
+    host->cannotStart(std::string("cannot make ") + what + ": " +
+                          (error != 0 ? systemReason(error) : "the window system gave no reason; is a display there?"));
+}
 
 std::wstring windowText(HWND window)
 {

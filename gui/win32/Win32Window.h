@@ -57,6 +57,9 @@ private:
 
 std::wstring windowText(HWND window);
 
+// A window that the system would not make ends the program, saying why.
+void cannotMakeWindow(const char* what);
+
 // The requests that forms and controls carry out alike; Base is NativeControl or NativeForm.
 template <class Base>
 class NativeWindow : public Base, public Win32Window {

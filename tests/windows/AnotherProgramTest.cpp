@@ -116,6 +116,13 @@ public:
     Dezovo& operator=(const Dezovo&) = delete;
 
     bool started() const { return process != nullptr && numberField != nullptr && button != nullptr; }
+    // The program's exit code if it ends within that time; STILL_ACTIVE if it still runs.
+    DWORD exitCodeWithin(DWORD milliseconds) const
+    {
+        DWORD code = STILL_ACTIVE;
+        if (WaitForSingleObject(process, milliseconds) == WAIT_OBJECT_0) GetExitCodeProcess(process, &code);
+        return code;
+    }
 
     // Where the program's keyboard focus is, as another program reads it.
     HWND focus() const
@@ -277,6 +284,53 @@ INSTANTIATE_TEST_SUITE_P(ByMessage, CharacterFromAnotherProgram,
                          testing::Values(CharacterMessage{"WM_UNICHAR", &sendUnicodeCharacter},
                                          CharacterMessage{"WM_IME_CHAR", &sendImeCharacter}),
                          [](const auto& message) { return message.param.name; });
+
+// ---- The end of the session, as Windows and the Restart Manager announce it ------------------------
+
+// What Windows sends each top-level window as the session ends or, with ENDSESSION_CLOSEAPP, as the
+// Restart Manager closes the programs whose files an installer replaces.
+LRESULT sendSessionEnd(HWND form, UINT message, WPARAM wParam, LPARAM reason)
+{
+    DWORD_PTR answer = 0;
+    EXPECT_NE(SendMessageTimeoutW(form, message, wParam, reason, SMTO_ABORTIFHUNG, 5000, &answer), 0)
+        << "the window did not answer within 5 s";
+    return static_cast<LRESULT>(answer);
+}
+
+struct SessionEnd {
+    const char* name;
+    LPARAM reason;
+    friend void PrintTo(const SessionEnd& end, std::ostream* out) { *out << end.name; }
+};
+
+class EndingSession : public testing::TestWithParam<SessionEnd> {};
+
+TEST_P(EndingSession, IsAgreedToAndEndsTheProgramWithExitCode0Within5Seconds)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    EXPECT_EQ(sendSessionEnd(dezovo.form, WM_QUERYENDSESSION, 0, GetParam().reason), TRUE);
+    sendSessionEnd(dezovo.form, WM_ENDSESSION, TRUE, GetParam().reason);
+    EXPECT_EQ(dezovo.exitCodeWithin(5000), 0u) << "(" << STILL_ACTIVE << ": still running)";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByReason, EndingSession,
+                         testing::Values(SessionEnd{"RestartManager", ENDSESSION_CLOSEAPP},
+                                         SessionEnd{"LogOff", static_cast<LPARAM>(ENDSESSION_LOGOFF)},
+                                         SessionEnd{"ShutDown", 0}),
+                         [](const auto& end) { return std::string(end.param.name); });
+
+// Another program refused, so the session goes on, and so does this one.
+TEST(CancelledSessionEnd, LeavesTheProgramRunningAndWorking)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    sendSessionEnd(dezovo.form, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP);
+    sendSessionEnd(dezovo.form, WM_ENDSESSION, FALSE, ENDSESSION_CLOSEAPP);
+    EXPECT_EQ(dezovo.exitCodeWithin(1000), STILL_ACTIVE);
+    setText(dezovo.numberField, L"5");
+    EXPECT_EQ(dezovo.press(), L"120");
+}
 
 // A program asks whether a window takes WM_UNICHAR by sending it no character; a window that does
 // answers TRUE, and nothing is typed.

@@ -4,9 +4,12 @@
   exe_resources.py EXE version          the version resource's strings and its fixed file version
   exe_resources.py EXE manifest         the application manifest, as its text
   exe_resources.py EXE icon NAME        the sizes and colour depths of the images in icon NAME
-  exe_resources.py EXE picture NAME XPM for each image of icon NAME that is the XPM's picture drawn
-                                        at a whole multiple of its size, "same" or how many pixels
-                                        differ (a pixel is its colour, or transparent)
+  exe_resources.py EXE picture NAME XPM for each image of icon NAME at least the XPM's size: whether
+                                        it is the picture enlarged, each pixel the picture's under
+                                        its centre (at a whole multiple, each a square block),
+                                        "same" or how many pixels differ (a pixel is its colour, or
+                                        transparent)
+  exe_resources.py EXE characteristics  the flags of the header's DllCharacteristics that are set
 """
 import re
 import struct
@@ -14,6 +17,12 @@ import sys
 import zlib
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+# The bits of IMAGE_OPTIONAL_HEADER's DllCharacteristics, as winnt.h names them.
+DLL_CHARACTERISTICS = {
+    0x0020: "HIGH_ENTROPY_VA", 0x0040: "DYNAMIC_BASE", 0x0080: "FORCE_INTEGRITY", 0x0100: "NX_COMPAT",
+    0x0200: "NO_ISOLATION", 0x0400: "NO_SEH", 0x0800: "NO_BIND", 0x1000: "APPCONTAINER", 0x2000: "WDM_DRIVER",
+    0x4000: "GUARD_CF", 0x8000: "TERMINAL_SERVER_AWARE",
+}
 
 
 class Resources:
@@ -23,6 +32,8 @@ class Resources:
         sections = struct.unpack_from("<H", data, header + 6)[0]
         optional_size = struct.unpack_from("<H", data, header + 20)[0]
         optional = header + 24
+        # At the same place in PE32 and PE32+ headers.
+        self.dll_characteristics = struct.unpack_from("<H", data, optional + 70)[0]
         # The resource table is data directory 2; PE32+ keeps its directories 16 bytes further on.
         directories = optional + (112 if struct.unpack_from("<H", data, optional)[0] == 0x20B else 96)
         self.rva = struct.unpack_from("<I", data, directories + 2 * 8)[0]
@@ -181,12 +192,14 @@ def main():
         picture = xpm_picture(sys.argv[4])
         size = len(picture)
         for width, height, bits, image in icon_images(resources, sys.argv[3]):
-            if width % size:
+            if width < size:
                 continue
-            factor = width // size
             rows = decode(image)
-            differing = sum(rows[y][x] != picture[y // factor][x // factor] for y in range(height) for x in range(width))
+            differing = sum(rows[y][x] != picture[(2 * y + 1) * size // (2 * height)][(2 * x + 1) * size // (2 * width)]
+                            for y in range(height) for x in range(width))
             print(f"{width}x{height}x{bits}: {'same' if differing == 0 else f'{differing} pixels differ'}")
+    elif what == "characteristics":
+        print(" ".join(name for bit, name in sorted(DLL_CHARACTERISTICS.items()) if resources.dll_characteristics & bit))
     else:
         sys.exit(__doc__)
 
