@@ -342,4 +342,47 @@ TEST_F(TheWindow, ADensityThatNoScreenHasChangesNothing)
     EXPECT_EQ(Form1->Font().Height(), gui::rules::scaledFontHeight(-23, 144, 96));
 }
 
+// The window of a program aware of each monitor's density as Windows 8.1 to 10 1607 had it (the
+// first way, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE): Windows tells it of a change of density, but
+// draws its frame at the system's density on every monitor.
+class TheWindowAwareAsOnWindows81 : public TheWindow {
+protected:
+    static void SetUpTestSuite()
+    {
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+        TheWindow::SetUpTestSuite();
+    }
+};
+
+SIZE drawnFrame()
+{
+    RECT outer, client;
+    GetWindowRect(form(), &outer);
+    GetClientRect(form(), &client);
+    return {outer.right - outer.left - client.right, outer.bottom - outer.top - client.bottom};
+}
+
+// The frame that the window is placed in is the one drawn, not one scaled with the density, which
+// would leave the client area larger than the layout: restored after the density doubled, the
+// client area is the laid-out one exactly.
+TEST_F(TheWindowAwareAsOnWindows81, ItsFrameIsTheOneDrawnAtEveryDensity)
+{
+    ASSERT_NE(Form1, nullptr);
+    ASSERT_TRUE(AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(form()), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE));
+    const SIZE drawn = drawnFrame();
+    for (const int showCommand : {SW_MAXIMIZE, SW_MINIMIZE}) {
+        SCOPED_TRACE(showCommand == SW_MAXIMIZE ? "maximised" : "minimised");
+        restoreFromAfterTwiceTheDensity(showCommand);
+        const gui::platform::Size frame = Form1->NativeForm().frameSize(192);
+        EXPECT_EQ(frame.width, drawn.cx);
+        EXPECT_EQ(frame.height, drawn.cy);
+        RECT client;
+        GetClientRect(form(), &client);
+        const SIZE laidOut = laidOutClientArea();
+        EXPECT_EQ(client.right, laidOut.cx);
+        EXPECT_EQ(client.bottom, laidOut.cy);
+        changeDensity(96, frameOf(form()));
+    }
+}
+
 }  // namespace
