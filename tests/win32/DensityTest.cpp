@@ -277,7 +277,8 @@ SIZE designedFrame()
 SIZE laidOutClientArea()
 {
     const SIZE frame = designedFrame();
-    return {Form1->ClientScale().apply(Form1->Width() - frame.cx), Form1->ClientScale().apply(Form1->Height() - frame.cy)};
+    const gui::rules::Ratio scale = Form1->ClientScale();
+    return {scale.apply(Form1->Width() - frame.cx), scale.apply(Form1->Height() - frame.cy)};
 }
 
 void restoreFromAfterTwiceTheDensity(int showCommand)
@@ -368,7 +369,8 @@ SIZE drawnFrame()
 TEST_F(TheWindowAwareAsOnWindows81, ItsFrameIsTheOneDrawnAtEveryDensity)
 {
     ASSERT_NE(Form1, nullptr);
-    ASSERT_TRUE(AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(form()), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE));
+    ASSERT_TRUE(
+        AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(form()), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE));
     const SIZE drawn = drawnFrame();
     for (const int showCommand : {SW_MAXIMIZE, SW_MINIMIZE}) {
         SCOPED_TRACE(showCommand == SW_MAXIMIZE ? "maximised" : "minimised");
