@@ -59,7 +59,8 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
         texts += control->Text();
     }
     Application->UseCharacters(texts);
-    ScaleToScreen(platform, platform.screenPixelsPerInch());
+    // At the density of the monitor that it opens on, which need not be the system's.
+    ScaleToScreen(platform, platform.pixelsPerInchAt(Left(), Top()));
 }
 
 // Always from the designed values, so that moving between densities leaves no rounding behind.
@@ -82,12 +83,16 @@ void TForm::ShowBounds()
 void TForm::PlaceFrame()
 {
     if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return;
-    const platform::Size designFrame = nativeForm_->frameSize(pixelsPerInch_);
+    ApplyFrame(LaidOutFrameAt(Left(), Top()));
+}
+
+platform::Rect TForm::LaidOutFrameAt(int left, int top)
+{
+    const platform::Size designFrame = nativeForm_->designedFrameSize(pixelsPerInch_);
     const platform::Size frame = nativeForm_->frameSize(screenPixelsPerInch_);
     const platform::Size outer = rules::scaledOuterSize({Width(), Height()}, designFrame, frame, clientScale_);
     placedWithFrame_ = frame;
-    ApplyFrame(rules::keptOnScreen({Left(), Top(), outer.width, outer.height},
-                                   Application->Platform().workAreaAt(Left(), Top())));
+    return rules::keptOnScreen({left, top, outer.width, outer.height}, Application->Platform().workAreaAt(left, top));
 }
 
 void TForm::ApplyFrame(const platform::Rect& frame)
@@ -104,10 +109,19 @@ void TForm::nativeFrameChanged()
 }
 
 // The window is laid out again for the new density, and takes the frame that the window system
-// suggests for it, which keeps it where the user moved it.
+// suggests for it, which keeps it where the user moved it. A window that is maximised or minimised
+// is restored where it was, at the size of the new layout: the size that the window system kept
+// for it is the old layout's, too small or too large for the new one. A layout at that density
+// already has its frame: the window system tells a window that was placed on a monitor of another
+// density as it is first placed there, laid out for that monitor.
 void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
 {
+    if (pixelsPerInch == screenPixelsPerInch_) return;
     ScaleToScreen(Application->Platform(), pixelsPerInch);
+    if (nativeForm_->state() != platform::WindowState::Normal) {
+        ApplyFrame(LaidOutFrameAt(suggestedFrame.left, suggestedFrame.top));
+        return;
+    }
     placedWithFrame_ = nativeForm_->frameSize(pixelsPerInch);
     ApplyFrame(suggestedFrame);
 }

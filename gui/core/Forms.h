@@ -77,6 +77,8 @@ private:
     // Where the window opens: at Left and Top, its client area scaled with the controls inside the
     // frame of today's density, moved only as far as it takes for all of it to show.
     void PlaceFrame();
+    // The layout's outer frame at today's density, its top left corner at a point, kept on the screen.
+    platform::Rect LaidOutFrameAt(int left, int top);
     void ApplyFrame(const platform::Rect& frame);
     // Leaves the active control for another; enters that one unless the focus came back to it.
     void MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering);

@@ -75,8 +75,9 @@ public:
     // manager's frame becomes known as the form shows, or the system's metrics change).
     virtual void nativeFrameChanged() = 0;
     // The density of the screen under the form changed (it moved to another monitor, or the user
-    // chose another scale), and the window system suggests an outer frame for the new density. A
-    // window system whose sizes do not follow the density (Qt scales on its own) reports none.
+    // chose another scale), and the window system suggests an outer frame for the new density; a
+    // form that is maximised or minimised suggests the frame that it is restored to, as it stands.
+    // A window system whose sizes do not follow the density (Qt scales on its own) reports none.
     virtual void nativeDensityChanged(int pixelsPerInch, const Rect& suggestedFrame) = 0;
 
 protected:
@@ -123,7 +124,8 @@ protected:
 class NativeControl {
 public:
     virtual ~NativeControl() = default;
-    // Controls: relative to the parent form's client area. Forms: the outer frame on the screen.
+    // Controls: relative to the parent form's client area. Forms: the outer frame on the screen;
+    // of a form that is maximised or minimised, the frame that it is restored to.
     virtual void setBounds(const Rect& bounds) = 0;
     virtual void setText(std::string_view utf8) = 0;
     virtual std::string text() const = 0;
@@ -172,9 +174,13 @@ public:
 
 class NativeForm : public NativeControl {
 public:
-    // The width and height that the window system's frame adds around the client area, at the
-    // given density.
+    // The width and height that the window system's frame adds around this form's client area
+    // while the form is at the given density. A window system may draw the same frame at every
+    // density (Windows, for a program aware of each monitor's density only as Windows 8.1 was).
     virtual Size frameSize(int pixelsPerInch) const = 0;
+    // The width and height of the frame in which a layout made at the given density was designed:
+    // the window system's frame at that density where the frame follows the density.
+    virtual Size designedFrameSize(int pixelsPerInch) const = 0;
     virtual WindowState state() const = 0;
     // Normal and Maximized activate the window; Minimized does not.
     virtual void show(WindowState state) = 0;
@@ -190,7 +196,9 @@ public:
     virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ButtonEvents& events) = 0;
     virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, EditEvents& events) = 0;
     virtual std::unique_ptr<NativeNumberField> createNumberField(NativeForm& parent, NumberFieldEvents& events) = 0;
-    virtual int screenPixelsPerInch() const = 0;
+    // The density of the screen at a point, or of the nearest one: where a form opens, the density
+    // that it is first laid out at.
+    virtual int pixelsPerInchAt(int left, int top) const = 0;
     // The work area of the screen at a point (the screen less its panels), or of the nearest one.
     virtual Rect workAreaAt(int left, int top) const = 0;
     // Whether the window system has the face of the font and it draws every character of the text;

@@ -308,6 +308,7 @@ public:
     void setBounds(const platform::Rect& frame) override { widget()->setFrame(frame); }
     // The window manager's frame, which does not follow the density that Qt lays windows out at.
     platform::Size frameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
+    platform::Size designedFrameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
     platform::WindowState state() const override { return widget()->state(); }
     // Activated as it is shown, also where no window manager would activate it.
     void show(platform::WindowState state) override

@@ -224,9 +224,12 @@ public:
     {
         return makeNumberField(parent, events);
     }
-    int screenPixelsPerInch() const override
+    // In Qt's pixels, which Qt scales to the screen's own: the logical density, not the physical.
+    int pixelsPerInchAt(int left, int top) const override
     {
-        return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        const QScreen* screen = QGuiApplication::screenAt({left, top});
+        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+        return qRound(screen->logicalDotsPerInch());
     }
     platform::Rect workAreaAt(int left, int top) const override
     {

@@ -7,6 +7,12 @@ int scaledFontHeight(int fontHeight, int screenPixelsPerInch, int designPixelsPe
     return mulDiv(fontHeight, screenPixelsPerInch, designPixelsPerInch);
 }
 
+bool isScreenDensity(int pixelsPerInch)
+{
+    constexpr int leastReported = 96, mostReported = 480;
+    return pixelsPerInch >= leastReported / 2 && pixelsPerInch <= mostReported * 2;
+}
+
 Size scaledOuterSize(Size designOuter, Size designFrame, Size frame, Ratio clientScale)
 {
     return {clientScale.apply(designOuter.width - designFrame.width) + frame.width,

@@ -11,6 +11,13 @@ namespace gui::rules {
 // designPixelsPerInch.
 int scaledFontHeight(int fontHeight, int screenPixelsPerInch, int designPixelsPerInch);
 
+// Whether a density that a window system reports may be a screen's, to lay a window out at. Windows
+// reports 96 to 480 pixels per inch (scales of 100 % to 500 %, custom ones among them); half the
+// least and twice the most leave room for the scales that a later release may add, while a message
+// of another program's that claims thousands is refused before a layout, a font or an icon is
+// made at a size that no screen shows and that the window system may fail to carry.
+bool isScreenDensity(int pixelsPerInch);
+
 // The outer size of a window whose designed outer size was designOuter around a frame of
 // designFrame (the frame at the layout's density), when the window system now adds a frame of the
 // given size and the client area is scaled by clientScale.

@@ -2,6 +2,7 @@
 
 #include "Win32Density.h"
 #include "Win32Icons.h"
+#include "rules/Scaling.h"
 
 #include <algorithm>
 #include <string>
@@ -46,10 +47,16 @@ public:
     void setBounds(const platform::Rect& bounds) override
     {
         placed_ = bounds;
+        if (IsZoomed(hwnd()) || IsIconic(hwnd())) return restoreTo(bounds);
         SetWindowPos(hwnd(), nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     platform::Size frameSize(int pixelsPerInch) const override
+    {
+        const SIZE frame = density::frameOf(hwnd(), pixelsPerInch);
+        return {frame.cx, frame.cy};
+    }
+    platform::Size designedFrameSize(int pixelsPerInch) const override
     {
         const SIZE frame = density::frameAt(static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_STYLE)),
                                             static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)), pixelsPerInch);
@@ -92,7 +99,7 @@ protected:
         case WM_SYSCOLORCHANGE:
         case WM_SETTINGCHANGE:
         case WM_THEMECHANGED: systemChanged(message, wParam, lParam); break;
-        case WM_DPICHANGED: return densityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        case WM_DPICHANGED: return densityChanged(wParam, lParam);
         case WM_SETFOCUS: return focusTaken(reinterpret_cast<HWND>(wParam));
         case WM_GETMINMAXINFO: return limitTracking(*reinterpret_cast<MINMAXINFO*>(lParam));
         case WM_SIZE: sizeChanged(wParam); break;
@@ -156,12 +163,56 @@ private:
         if (message != WM_SYSCOLORCHANGE) events_.nativeFrameChanged();
     }
     // The library lays the window out again for the new density; Windows' rectangle for it keeps
-    // it where the user moved it. The icons are the sizes of the new density's title bar.
-    LRESULT densityChanged(int pixelsPerInch, const RECT& suggested)
+    // it where the user moved it. The icons are the sizes of the new density's title bar. Any
+    // program may send the message: a density that no screen has, or no rectangle, changes nothing.
+    // A maximised or minimised window is laid out for the place it is restored to, which Windows'
+    // rectangle, for the window as it shows, does not tell.
+    LRESULT densityChanged(WPARAM wParam, LPARAM lParam)
     {
-        events_.nativeDensityChanged(pixelsPerInch, toRect(suggested));
+        const int pixelsPerInch = HIWORD(wParam);
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        if (!rules::isScreenDensity(pixelsPerInch) || suggested == nullptr) return 0;
+        events_.nativeDensityChanged(pixelsPerInch, IsZoomed(hwnd()) || IsIconic(hwnd()) ? restoredFrame()
+                                                                                        : toRect(*suggested));
         icons_.showAt(pixelsPerInch);
         return 0;
+    }
+    // The frame that a maximised or minimised window is restored to, on the screen. Windows keeps
+    // it in workspace coordinates, which are a monitor's screen coordinates less the panels at its
+    // left and top edges (Microsoft's documentation of WINDOWPLACEMENT).
+    WINDOWPLACEMENT placement() const
+    {
+        WINDOWPLACEMENT current{};
+        current.length = sizeof current;
+        GetWindowPlacement(hwnd(), &current);
+        return current;
+    }
+    static POINT workspaceOffset(const RECT& frame)
+    {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
+        return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
+    }
+    platform::Rect restoredFrame() const
+    {
+        RECT frame = placement().rcNormalPosition;
+        const POINT offset = workspaceOffset(frame);
+        OffsetRect(&frame, offset.x, offset.y);
+        return toRect(frame);
+    }
+    // The window stays as it shows, and is restored to the frame given. SetWindowPlacement shows
+    // the window with the command that it is given: these two leave a maximised or a minimised
+    // window as it is, and do not activate it.
+    void restoreTo(const platform::Rect& bounds)
+    {
+        WINDOWPLACEMENT restored = placement();
+        RECT frame{bounds.left, bounds.top, bounds.left + bounds.width, bounds.top + bounds.height};
+        const POINT offset = workspaceOffset(frame);
+        OffsetRect(&frame, -offset.x, -offset.y);
+        restored.rcNormalPosition = frame;
+        restored.showCmd = IsIconic(hwnd()) ? SW_SHOWMINNOACTIVE : SW_SHOWNA;
+        SetWindowPlacement(hwnd(), &restored);
     }
     // The form itself took the focus: it was activated, restored (the system focuses a window
     // restored from minimised itself, after its activation gave the focus to its control), or

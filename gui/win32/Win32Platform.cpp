@@ -63,7 +63,7 @@ public:
         return makeNumberField(dynamic_cast<const Win32Window&>(parent), events);
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
-    int screenPixelsPerInch() const override { return density::ofSystem(); }
+    int pixelsPerInchAt(int left, int top) const override { return density::atPoint({left, top}); }
     platform::Rect workAreaAt(int left, int top) const override
     {
         MONITORINFO monitor{};

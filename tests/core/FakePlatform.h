@@ -127,6 +127,7 @@ public:
     using FakeNative::FakeNative;
     void setBounds(const platform::Rect& bounds) override;
     platform::Size frameSize(int pixelsPerInch) const override;
+    platform::Size designedFrameSize(int pixelsPerInch) const override;
     platform::WindowState state() const override;
     void show(platform::WindowState state) override { record_.shown = state; }
 };
@@ -165,12 +166,18 @@ public:
 // character height plus lineGap pixels, and a character is half the character height wide.
 class FakePlatform : public platform::Platform {
 public:
+    // The screens' density: pixelsPerInch, but otherScreenPixelsPerInch on the other screen.
     int pixelsPerInch = 96;
+    platform::Rect otherScreen;
+    int otherScreenPixelsPerInch = 96;
     int lineGap = 6;  // 23 + 6 = 29, the layout's own line: nothing is scaled
     std::string executable = "DEZOVO.EXE";
     // The frame that the window system draws around a form at 96 pixels per inch, in proportion
-    // at other densities, wider than it is high as a title bar makes it; and the work area.
+    // at other densities, wider than it is high as a title bar makes it; and the work area. A
+    // layout is designed in that frame, but a window system may draw one of a single size at every
+    // density instead (fixedFrame).
     platform::Size frameAt96{10, 30};
+    std::optional<platform::Size> fixedFrame;
     platform::Rect workArea{0, 0, 1920, 1040};
     platform::WindowState formState = platform::WindowState::Normal;
     std::vector<std::string> desktopEntry;  // its id and window class, once given
@@ -237,7 +244,12 @@ public:
     }
     std::string messageFace() const override { return messageFaceName; }
     int systemArrowWidth(const platform::NativeForm&) const override { return arrowWidthAt96 * pixelsPerInch / 96; }
-    int screenPixelsPerInch() const override { return pixelsPerInch; }
+    int pixelsPerInchAt(int left, int top) const override
+    {
+        const bool onOther = left >= otherScreen.left && left < otherScreen.left + otherScreen.width &&
+                             top >= otherScreen.top && top < otherScreen.top + otherScreen.height;
+        return onOther ? otherScreenPixelsPerInch : pixelsPerInch;
+    }
     platform::Rect workAreaAt(int, int) const override { return workArea; }
     int lineHeight(const platform::FontSpec& font) const override { return font.pixelHeight + lineGap; }
     platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
@@ -309,6 +321,11 @@ inline void FakeForm::setBounds(const platform::Rect& bounds)
 }
 
 inline platform::Size FakeForm::frameSize(int pixelsPerInch) const
+{
+    return platform_.fixedFrame ? *platform_.fixedFrame : designedFrameSize(pixelsPerInch);
+}
+
+inline platform::Size FakeForm::designedFrameSize(int pixelsPerInch) const
 {
     return {platform_.frameAt96.width * pixelsPerInch / 96, platform_.frameAt96.height * pixelsPerInch / 96};
 }

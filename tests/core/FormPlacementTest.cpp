@@ -7,9 +7,12 @@
 
 #include "../support/PrintGeometry.h"
 
+#include <optional>
+
 namespace {
 
 using gui::platform::Rect;
+using gui::platform::Size;
 using gui::platform::WindowState;
 
 class FormPlacement : public MainWindowTest {
@@ -23,30 +26,78 @@ protected:
 };
 
 // The layout's outer frame is 322 x 252 at 192, 81 around a frame of 10 x 30 at 96 pixels per
-// inch (the fake's): a client area of 312 x 222, scaled, inside today's frame.
+// inch (the fake's): a client area of 312 x 222, scaled, inside today's frame. It is laid out at
+// the density of the screen at 192, 81, whatever the density of the others.
 TEST_F(FormPlacement, TheFrameGoesWhereItWasLaidOutAroundTheScaledClientArea)
 {
+    const Rect aroundTheCorner{0, 0, 1000, 800}, elsewhere{1920, 0, 1000, 800};
     const struct {
         const char* what;
         int pixelsPerInch;
         int lineGap;
+        Rect otherScreen;
+        std::optional<Size> fixedFrame;
         Rect frame;
     } cases[] = {
-        {"as laid out", 96, 6, {192, 81, 322, 252}},
+        {"as laid out", 96, 6, {}, {}, {192, 81, 322, 252}},
         // Lines of 26 instead of 29: 312 * 26/29 = 279.7 and 222 * 26/29 = 199.0.
-        {"a shorter line", 96, 3, {192, 81, 280 + 10, 199 + 30}},
+        {"a shorter line", 96, 3, {}, {}, {192, 81, 280 + 10, 199 + 30}},
         // At 144: a line of 35 + 6, scale 41/29, and a frame of 15 x 45.
-        {"a denser screen", 144, 6, {192, 81, 441 + 15, 314 + 45}},
+        {"a denser screen", 144, 6, {}, {}, {192, 81, 441 + 15, 314 + 45}},
+        {"a denser screen where it opens", 96, 6, aroundTheCorner, {}, {192, 81, 441 + 15, 314 + 45}},
+        {"a denser screen elsewhere", 96, 6, elsewhere, {}, {192, 81, 322, 252}},
+        // A frame drawn as at 120 on every screen: the client area as designed inside the frame
+        // at 96, scaled, inside the frame as it is drawn.
+        {"a frame of one size at every density", 144, 6, {}, Size{12, 36}, {192, 81, 441 + 12, 314 + 36}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open([&c](fake::FakePlatform& platform) {
             platform.pixelsPerInch = c.pixelsPerInch;
             platform.lineGap = c.lineGap;
+            platform.otherScreen = c.otherScreen;
+            platform.otherScreenPixelsPerInch = 144;
+            platform.fixedFrame = c.fixedFrame;
         });
         EXPECT_EQ(form().bounds, c.frame);
         TearDown();
     }
+}
+
+// A window that is maximised or minimised as the density changes is given the frame it is restored
+// to: where the window system restores it, at the size of the new layout, kept within the work
+// area. One in its normal state takes the window system's suggestion.
+TEST_F(FormPlacement, AChangeOfDensityWhileMaximisedOrMinimisedRestoresTheWindowAtTheNewLayoutsSize)
+{
+    const struct {
+        WindowState state;
+        Rect suggested;
+        Rect frame;
+    } cases[] = {
+        // At 144: 441 + 15 by 314 + 45, as the layout opens at that density.
+        {WindowState::Maximized, {300, 200, 322, 252}, {300, 200, 441 + 15, 314 + 45}},
+        {WindowState::Minimized, {300, 200, 322, 252}, {300, 200, 441 + 15, 314 + 45}},
+        {WindowState::Maximized, {1700, 900, 322, 252}, {1920 - 456, 1040 - 359, 456, 359}},
+        {WindowState::Normal, {300, 200, 480, 370}, {300, 200, 480, 370}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        fake::FakePlatform& platform = open();
+        platform.formState = c.state;
+        form().events->nativeDensityChanged(144, c.suggested);
+        EXPECT_EQ(form().bounds, c.frame);
+        TearDown();
+    }
+}
+
+// The window system tells a window placed on a monitor of another density of its new density, as
+// the window is first placed there; laid out for that monitor already, it keeps its frame.
+TEST_F(FormPlacement, AChangeToTheDensityThatTheLayoutHasKeepsTheFrame)
+{
+    open([](fake::FakePlatform& platform) { platform.pixelsPerInch = 144; });
+    form().events->nativeDensityChanged(144, {384, 162, 912, 718});
+    EXPECT_EQ(form().bounds, (Rect{192, 81, 441 + 15, 314 + 45}));
+    EXPECT_EQ(placements(), 0);
 }
 
 // Moved as little as it takes for all of it to lie within the work area; to its top left corner

@@ -75,7 +75,7 @@ private slots:
     void theScreenIsSeenAt96PixelsPerInchAndQtScalesTheRest()
     {
         QCOMPARE(window()->windowHandle()->devicePixelRatio(), expectedScale);
-        QCOMPARE(gui::Application->Platform().screenPixelsPerInch(), 96);
+        QCOMPARE(gui::Application->Platform().pixelsPerInchAt(Form1->Left(), Form1->Top()), 96);
         // Scaled once, by Qt: the form's font is the layout's, in device-independent pixels.
         QCOMPARE(Form1->Font().Height(), -23);
         QCOMPARE(window()->findChild<QPushButton*>()->font().pixelSize(), 23);

@@ -36,7 +36,7 @@ public:
     {
         return real_->createNumberField(parent, events);
     }
-    int screenPixelsPerInch() const override { return real_->screenPixelsPerInch(); }
+    int pixelsPerInchAt(int left, int top) const override { return real_->pixelsPerInchAt(left, top); }
     gui::platform::Rect workAreaAt(int left, int top) const override { return real_->workAreaAt(left, top); }
     bool drawsEveryCharacter(const gui::platform::FontSpec& font, std::string_view text) const override
     {

@@ -37,6 +37,19 @@ TEST(Scaling, ScalesTheFontByTheRatioOfScreenDensities)
     EXPECT_EQ(scaledFontHeight(-32, 144, 96), -48);
 }
 
+TEST(Scaling, TakesOnlyDensitiesThatAScreenMayHave)
+{
+    const struct {
+        int pixelsPerInch;
+        bool taken;
+    } cases[] = {
+        {96, true}, {120, true}, {144, true}, {192, true}, {480, true},  // Windows' own, 100 % to 500 %
+        {48, true}, {960, true},  // the ends of the margin beyond them
+        {47, false}, {961, false}, {8000, false}, {0, false}, {-96, false}, {65535, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isScreenDensity(c.pixelsPerInch), c.taken) << c.pixelsPerInch;
+}
+
 TEST(Scaling, ScalesTheClientAreaInsideTheFrame)
 {
     // A frame of 2 x 27 pixels around a window laid out 322 x 252, its text measuring 26 of 29.

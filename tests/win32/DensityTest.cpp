@@ -257,4 +257,134 @@ TEST_F(TheWindow, TakesIconsOfTheNewDensityWhenTheDensityChanges)
     }
 }
 
+// Every control of the window lies inside its client area.
+void expectEveryControlInside(const RECT& client, const char* when)
+{
+    for (HWND control : {firstLabel(), numberField(), button(), resultField()})
+        EXPECT_TRUE(inside(inForm(control), client)) << when;
+}
+
+// Windows' frame at 96 pixels per inch around the window, in which the layout was designed.
+SIZE designedFrame()
+{
+    RECT frame{};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongW(form(), GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongW(form(), GWL_EXSTYLE)), 96);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The client area that the layout's controls were scaled for: the designed one, scaled as they were.
+SIZE laidOutClientArea()
+{
+    const SIZE frame = designedFrame();
+    const gui::rules::Ratio scale = Form1->ClientScale();
+    return {scale.apply(Form1->Width() - frame.cx), scale.apply(Form1->Height() - frame.cy)};
+}
+
+void restoreFromAfterTwiceTheDensity(int showCommand)
+{
+    ShowWindow(form(), showCommand);
+    handleMessagesFor(300);
+    changeDensity(192, frameOf(form()));
+    ShowWindow(form(), SW_RESTORE);
+    handleMessagesFor(300);
+}
+
+// Maximised or minimised as the density doubles, then restored: the window comes back where it was,
+// at the size of the new layout, not at the size it had, which would cut off the button and the
+// result field.
+TEST_F(TheWindow, RestoredAfterADensityChangeWhileMaximisedOrMinimisedItFitsTheNewLayout)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    for (const int showCommand : {SW_MAXIMIZE, SW_MINIMIZE}) {
+        SCOPED_TRACE(showCommand == SW_MAXIMIZE ? "maximised" : "minimised");
+        restoreFromAfterTwiceTheDensity(showCommand);
+        ASSERT_FALSE(IsZoomed(form()) || IsIconic(form()));
+        EXPECT_EQ(Form1->Font().Height(), -46);
+        const RECT restored = frameOf(form());
+        EXPECT_EQ(restored.left, first.left);
+        EXPECT_EQ(restored.top, first.top);
+        RECT client;
+        GetClientRect(form(), &client);
+        expectEveryControlInside(client, "restored");
+        const SIZE laidOut = laidOutClientArea();
+        EXPECT_GE(client.right, laidOut.cx);
+        EXPECT_GE(client.bottom, laidOut.cy);
+        changeDensity(96, first);
+    }
+}
+
+// A message that claims a density that no screen has (another program may send any) changes
+// nothing: no layout, no frame, no icon is made for it, and the window goes on as it was.
+TEST_F(TheWindow, ADensityThatNoScreenHasChangesNothing)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    const Shown firstButton = shown(button());
+    const SIZE big = iconSize(ICON_BIG), small = iconSize(ICON_SMALL);
+    for (const int pixelsPerInch : {8000, 0, -96}) {
+        const auto claimed = static_cast<WORD>(pixelsPerInch);
+        RECT suggested{first.left, first.top, first.left + 5000, first.top + 5000};
+        SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(claimed, claimed), reinterpret_cast<LPARAM>(&suggested));
+        handleMessagesFor(100);
+        EXPECT_EQ(Form1->Font().Height(), -23) << pixelsPerInch;
+        EXPECT_EQ(shown(button()), firstButton) << pixelsPerInch;
+        const RECT frame = frameOf(form());
+        EXPECT_TRUE(EqualRect(&frame, &first)) << pixelsPerInch;
+        EXPECT_EQ(iconSize(ICON_BIG).cx, big.cx) << pixelsPerInch;
+        EXPECT_EQ(iconSize(ICON_SMALL).cx, small.cx) << pixelsPerInch;
+    }
+    // Nor does one without the rectangle that Windows always gives.
+    SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(192, 192), 0);
+    EXPECT_EQ(Form1->Font().Height(), -23);
+    // The window still answers a density that a screen has.
+    changeDensity(144, first);
+    EXPECT_EQ(Form1->Font().Height(), gui::rules::scaledFontHeight(-23, 144, 96));
+}
+
+// The window of a program aware of each monitor's density as Windows 8.1 to 10 1607 had it (the
+// first way, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE): Windows tells it of a change of density, but
+// draws its frame at the system's density on every monitor.
+class TheWindowAwareAsOnWindows81 : public TheWindow {
+protected:
+    static void SetUpTestSuite()
+    {
+        SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
+        TheWindow::SetUpTestSuite();
+    }
+};
+
+SIZE drawnFrame()
+{
+    RECT outer, client;
+    GetWindowRect(form(), &outer);
+    GetClientRect(form(), &client);
+    return {outer.right - outer.left - client.right, outer.bottom - outer.top - client.bottom};
+}
+
+// The frame that the window is placed in is the one drawn, not one scaled with the density, which
+// would leave the client area larger than the layout: restored after the density doubled, the
+// client area is the laid-out one exactly.
+TEST_F(TheWindowAwareAsOnWindows81, ItsFrameIsTheOneDrawnAtEveryDensity)
+{
+    ASSERT_NE(Form1, nullptr);
+    ASSERT_TRUE(
+        AreDpiAwarenessContextsEqual(GetWindowDpiAwarenessContext(form()), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE));
+    const SIZE drawn = drawnFrame();
+    for (const int showCommand : {SW_MAXIMIZE, SW_MINIMIZE}) {
+        SCOPED_TRACE(showCommand == SW_MAXIMIZE ? "maximised" : "minimised");
+        restoreFromAfterTwiceTheDensity(showCommand);
+        const gui::platform::Size frame = Form1->NativeForm().frameSize(192);
+        EXPECT_EQ(frame.width, drawn.cx);
+        EXPECT_EQ(frame.height, drawn.cy);
+        RECT client;
+        GetClientRect(form(), &client);
+        const SIZE laidOut = laidOutClientArea();
+        EXPECT_EQ(client.right, laidOut.cx);
+        EXPECT_EQ(client.bottom, laidOut.cy);
+        changeDensity(96, frameOf(form()));
+    }
+}
+
 }  // namespace

@@ -459,6 +459,28 @@ INSTANTIATE_TEST_SUITE_P(ByMinimisingAndTyping, RestoredWindow, testing::ValuesI
                              return std::string(restoring.param.minimising.name) + "_" + restoring.param.typing.name;
                          });
 
+// ---- A change of density that another program claims --------------------------------------------
+
+// Any program may send the window WM_DPICHANGED. One that claims a density that no screen has
+// (8000 pixels per inch would take icons of 2666 pixels, more than Wine's X11 driver carries)
+// leaves the program running and its window as it was.
+TEST(DensityFromAnotherProgram, ThatNoScreenHasLeavesTheWindowAsItWas)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    RECT before;
+    GetWindowRect(dezovo.form, &before);
+    for (const int pixelsPerInch : {8000, 0, -96}) {
+        const auto claimed = static_cast<WORD>(pixelsPerInch);
+        RECT suggested{before.left, before.top, before.left + 5000, before.top + 5000};
+        SendMessageW(dezovo.form, WM_DPICHANGED, MAKEWPARAM(claimed, claimed), reinterpret_cast<LPARAM>(&suggested));
+        RECT after;
+        ASSERT_TRUE(GetWindowRect(dezovo.form, &after)) << pixelsPerInch << ": the window is gone";
+        EXPECT_TRUE(EqualRect(&after, &before)) << pixelsPerInch;
+    }
+    EXPECT_EQ(dezovo.press(), L"1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
