@@ -14,7 +14,9 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 log="$repo/build/install-deps.log"
 
 declare -A groups=(
-    [build]="build-essential cmake ninja-build qt6-base-dev python3 unicode-data"  # compiler, toolkit, character database
+    # The compiler, the toolkit, the character database; and the keyboard library's headers, which
+    # Qt's package looks for each time it is found (and says so, five times, where they are not).
+    [build]="build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev python3 unicode-data"
     [run]="fonts-liberation2"                                # Liberation Sans, the window's font
     [display]="xvfb openbox xdotool xclip x11-utils imagemagick"  # a private display with a window manager, driven and read back
     [test]="libgtest-dev libgmock-dev googletest libx11-dev libxdamage-dev pkg-config
