@@ -138,7 +138,7 @@ check "Installed apps lists Dezovo $version by The Dezovo developers, its folder
     listed "$product_code" "$version" "$user_folder"
 
 # A program started right after another one ended may hang under Wine while Wine restarts its
-# desktop process: one long-lived Wine program keeps that up (as scripts/test-windows.sh does).
+# desktop process: one long-lived Wine program keeps that up (as the Windows tests do, tests/windows/program-checks.sh).
 "$WINE64" notepad >/dev/null 2>&1 &
 notepad=$!
 timeout 30 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1

@@ -13,6 +13,7 @@ for prefix in "$@"; do
     WINEPREFIX="$prefix" "$WINESERVER" -w 2>/dev/null
     rm -rf "$prefix"
     "$support/under-wine.sh" "$prefix" cmd /c exit || exit 1
-    WINEPREFIX="$prefix" "$WINESERVER" -p >/dev/null 2>&1 || exit 1
+    # Where the first program's server is still up, it stays as it is.
+    WINEPREFIX="$prefix" "$WINESERVER" -p >/dev/null 2>&1
 done
 exit 0
