@@ -163,10 +163,10 @@ section_msi_summary() {
         local summary
         summary=$(msiinfo suminfo "$msi" | grep -E '^(Title|Subject|Author|Template|Source):') || return 1
         [[ "$summary" == "Title: Installation Database
-    Subject: Dezovo $version
-    Author: The Dezovo developers
-    Template: x64;1033
-    Source: 10 (a)" ]] || { echo "$summary"; return 1; }
+Subject: Dezovo $version
+Author: The Dezovo developers
+Template: x64;1033
+Source: 10 (a)" ]] || { echo "$summary"; return 1; }
     }
     check "$msi's summary names it, its publisher, the platform x64, and no need for administrator rights" summary_is
 }

@@ -39,6 +39,10 @@ check() {  # check NAME EXPECTED ACTUAL
 # a sizable window: a 4-pixel sizing border on each side, and under the top one a 19-pixel caption.
 wineFrame=4,4,23,4
 
+# One server for every program run, not one started for each. It is a daemon: kept off the test's
+# output, which ctest waits on to close.
+keep_server_up() { "$WINESERVER" -p >/dev/null 2>&1; }
+
 # One long-lived Wine program keeps Wine's desktop up while dezovo.exe is started again and again.
 startNotepad() {  # and wait for its window, so that it opens behind the program's, not over it
     "$WINE64" notepad >/dev/null 2>&1 &
@@ -84,16 +88,16 @@ section_file() {
     check "the manifest lists Windows 7 to 11, asks for no more rights and for each monitor's density from 8.1 on" \
         "Windows 7 8 8.1 10/11; asInvoker; dpiAwareness PerMonitorV2, PerMonitor; dpiAware true/pm" \
         "$(resources manifest | python3 -c '
-    import sys, xml.etree.ElementTree as tree
-    names = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "8",
-             "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "8.1", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "10/11"}
-    elements = list(tree.fromstring(sys.stdin.read()).iter())
-    def named(tag): return [e for e in elements if e.tag.split("}")[-1] == tag]
-    systems = " ".join(names.get(e.get("Id"), e.get("Id")) for e in named("supportedOS"))
-    level = " ".join(e.get("level") for e in named("requestedExecutionLevel"))
-    awareness = " ".join(e.text for e in named("dpiAwareness"))
-    aware = " ".join(e.text for e in named("dpiAware"))
-    print(f"Windows {systems}; {level}; dpiAwareness {awareness}; dpiAware {aware}")')"
+import sys, xml.etree.ElementTree as tree
+names = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "8",
+         "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "8.1", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "10/11"}
+elements = list(tree.fromstring(sys.stdin.read()).iter())
+def named(tag): return [e for e in elements if e.tag.split("}")[-1] == tag]
+systems = " ".join(names.get(e.get("Id"), e.get("Id")) for e in named("supportedOS"))
+level = " ".join(e.get("level") for e in named("requestedExecutionLevel"))
+awareness = " ".join(e.text for e in named("dpiAwareness"))
+aware = " ".join(e.text for e in named("dpiAware"))
+print(f"Windows {systems}; {level}; dpiAwareness {awareness}; dpiAware {aware}")')"
 }
 
 # The program, end to end.
@@ -190,7 +194,7 @@ section_show_command() {
     waitForWindow() { timeout 30 xdotool search --sync --name '^Dezovo$' 2>/dev/null | head -1; }
 
     for mode in max min; do
-        (cd "$(dirname "$exe")" && "$WINE64" cmd /c start "/$mode" dezovo.exe)
+        (cd "$(dirname "$exe")" && "$WINE64" cmd /c start "/$mode" dezovo.exe >/dev/null 2>&1)
         window=$(waitForWindow || true)
         case $mode in
         max) expected="_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ" ;;
@@ -207,7 +211,7 @@ section_show_command() {
         done
         check "start /$mode shows the window ${mode}imised" yes "$shown"
         "$WINESERVER" -k 2>/dev/null || true
-        "$WINESERVER" -p
+        keep_server_up
     done
 }
 
@@ -232,7 +236,7 @@ section_density() {
     metrics='HKCU\Control Panel\Desktop\WindowMetrics'
     # A server of its own again, on this display: the last one served the smaller screens' displays.
     "$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
-    "$WINESERVER" -p
+    keep_server_up
     "$WINE64" reg add "$metrics" /v CaptionHeight /d -330 /f >/dev/null 2>&1
     "$WINE64" reg add "$metrics" /v PaddedBorderWidth /d -60 /f >/dev/null 2>&1
     startNotepad
@@ -255,7 +259,7 @@ section_bitmap_font() {
     # Wine's own copy of it in the prefix's fonts, where Wine finds it as its server starts.
     cp /usr/share/wine/fonts/sserife.fon "$WINEPREFIX/drive_c/windows/Fonts/"
     "$WINESERVER" -k 2>/dev/null; "$WINESERVER" -w
-    "$WINESERVER" -p
+    keep_server_up
     startNotepad
     startDezovo
     check "with a bitmap MS Sans Serif that has no ę, the button's caption still ends in ę" \
