@@ -5,8 +5,8 @@
 #
 #   bash scripts/benchmark-windows.sh [ROUNDS]     (60 rounds unless given)
 #
-# Installs what it needs from Debian, cross-builds a Release tree in build-bench-windows/ and
-# leaves the build log and every run's figures in build-bench-windows/benchmark-*.log.
+# Installs what it needs from Debian, cross-builds the benchmark-windows preset in
+# build-bench-windows/ and leaves every run's figures in build-bench-windows/benchmark-*.log.
 set -euo pipefail
 
 rounds="${1:-60}"
@@ -15,20 +15,11 @@ source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$source_dir/build-bench-windows"
 source "$source_dir/scripts/windows-env.sh"
 
-install_missing cmake ninja-build python3 gcc libc6-dev pkg-config libx11-dev libxdamage-dev xvfb xdotool \
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine >&2
-
+bash "$source_dir/scripts/install-deps.sh" build windows display benchmark >&2
+bash "$source_dir/scripts/build-preset.sh" benchmark-windows >&2
 mkdir -p "$build_dir/host"
-build_log="$build_dir/benchmark-build.log"
-if ! { cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
-             -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DDEZOVO_BENCHMARKS=ON &&
-       ninja -C "$build_dir" dezovo bench_win32_baseline &&
-       cc -O2 -Wall -Wextra -Werror -o "$build_dir/host/bench_startup" "$source_dir/bench/startup.c" \
-           $(pkg-config --cflags --libs x11 xdamage); } >"$build_log" 2>&1; then
-    tail -n 30 "$build_log" >&2
-    echo "benchmark-windows.sh: the build failed; see $build_log" >&2
-    exit 1
-fi
+cc -O2 -Wall -Wextra -Werror -o "$build_dir/host/bench_startup" "$source_dir/bench/startup.c" \
+    $(pkg-config --cflags --libs x11 xdamage)
 
 # One private X server without a window manager, as for the Linux programs, and a Wine prefix of
 # its own on it.

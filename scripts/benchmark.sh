@@ -6,8 +6,9 @@
 #
 #   bash scripts/benchmark.sh [ROUNDS]     (60 rounds unless given)
 #
-# Installs what it needs from Debian, builds a Release tree in build-bench/ (and the Windows one in
-# build-bench-windows/) and leaves the build log and every run's figures in build-bench*/benchmark-*.log.
+# Installs what it needs from Debian, builds the benchmark preset in build-bench/ (and the
+# benchmark-windows one in build-bench-windows/), leaves every run's figures in
+# build-bench*/benchmark-*.log, and writes the tables to docs/speed-figures.md as well.
 set -euo pipefail
 
 rounds="${1:-60}"
@@ -16,28 +17,8 @@ settle_ms=200
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 build_dir="$source_dir/build-bench"
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libbenchmark-dev libx11-dev libxft-dev libxdamage-dev
-          xvfb xauth dbus-daemon valgrind fonts-liberation2)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]} > 0)); then
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-    echo "Installing ${missing[*]} ..." >&2
-    "${sudo_cmd[@]}" apt-get update -qq >&2
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >&2
-fi
-
-mkdir -p "$build_dir"
-build_log="$build_dir/benchmark-build.log"
-if ! { cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-             -DDEZOVO_BENCHMARKS=ON && ninja -C "$build_dir"; } >"$build_log" 2>&1; then
-    tail -n 30 "$build_log" >&2
-    echo "benchmark.sh: the build failed; see $build_log" >&2
-    exit 1
-fi
+bash "$source_dir/scripts/install-deps.sh" build run display benchmark >&2
+bash "$source_dir/scripts/build-preset.sh" benchmark >&2
 
 # One private X server without a window manager (see README, "Speed"); Qt's runtime directory
 # is a private one too, so that no run shares state with the user's session.
@@ -76,6 +57,7 @@ XDG_RUNTIME_DIR="$runtime_dir" "$build_dir/bench/bench_inprocess" --benchmark_re
 
 binary_bytes=$(stat -c %s "$build_dir/ui/dezovo")
 
+{
 echo "Dezovo speed, $(date -u +%Y-%m-%d), $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')," \
      "$(awk '/MemTotal/ {printf "%.0f GiB RAM", $2 / 1048576}' /proc/meminfo); $rounds interleaved rounds"
 echo
@@ -128,7 +110,8 @@ awk -v binary_bytes="$binary_bytes" -v dezovoInstructions="$(instructions dezovo
             time_(inprocess["build Form1"]), met(inprocess["build Form1"], 1000)
         printf "| Button1Click, n = 16 (median) | %s | | | | < 10 µs | %s |\n",
             time_(inprocess["Button1Click, n = 16"]), met(inprocess["Button1Click, n = 16"], 10)
-        printf "| Size of build-bench/ui/dezovo | %.0f KiB | | | | | |\n", binary_bytes / 1024
+        printf "| Size of the program, ui/dezovo | %.0f KiB | | | | | |\n", binary_bytes / 1024
     }' "$runtime_dir/startup" "$runtime_dir/inprocess"
 echo
 bash "$source_dir/scripts/benchmark-windows.sh" "$rounds"
+} | tee "$source_dir/docs/speed-figures.md"

@@ -1,37 +1,35 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever is missing of what building, running and testing Dezovo needs,
-# of what building it needs (--to-build), or of the packages named, with the packages they
-# recommend if asked:
-#   install-deps.sh [--to-build | [--with-recommends] PACKAGE...]
-# Run as root, or as a user who may use sudo. It prints one line for what it installs; the package
-# manager's own output goes to build/install-deps.log, whose end is shown if it fails.
+# Installs, on Debian 12, whatever is missing of the groups of packages named, or of the packages
+# named, with the packages they recommend if asked:
+#   install-deps.sh GROUP...                        (every group but benchmark, if none is named)
+#   install-deps.sh [--with-recommends] PACKAGE...
+# The groups: build (the program), run (its font), display (a private virtual display where there
+# is no display), test (the Linux program's tests), fuzz, windows (cross-building and Wine),
+# package (making and checking the packages), benchmark. Run as root, or as a user who may use
+# sudo. It prints one line for what it installs; the package manager's own output goes to
+# build/install-deps.log, whose end is shown if it fails.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 log="$repo/build/install-deps.log"
 
-# What building the program needs, without its tests;
-build_packages=(
-    build-essential cmake ninja-build      # compiler and build
-    qt6-base-dev                           # the toolkit the window is built on
-    python3 unicode-data                   # the character database, for lower case in the title
+declare -A groups=(
+    # The compiler, the toolkit, the character database; and the keyboard library's headers, which
+    # Qt's package looks for each time it is found (and says so, five times, where they are not).
+    [build]="build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev python3 unicode-data"
+    [run]="fonts-liberation2"                                # Liberation Sans, the window's font
+    [display]="xvfb openbox xdotool xclip x11-utils imagemagick"  # a private display with a window manager, driven and read back
+    [test]="libgtest-dev libgmock-dev googletest libx11-dev libxdamage-dev pkg-config
+            desktop-file-utils appstream
+            at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
+            qt6-wayland weston locales x11-xserver-utils valgrind"
+    [fuzz]="clang-14 libclang-rt-14-dev"                     # the fuzzers, built with libFuzzer
+    [windows]="googletest g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine"
+    [package]="dpkg-dev file lintian man-db wixl msitools python3-gi gir1.2-libmsi-1.0"
+    [benchmark]="libbenchmark-dev libxft-dev libxdamage-dev pkg-config dbus-daemon valgrind xauth"
 )
-# and what running and testing it needs besides.
-packages=(
-    "${build_packages[@]}"
-    fonts-liberation2                      # Liberation Sans, the window's font
-    libgtest-dev libgmock-dev              # unit tests
-    xvfb openbox                           # a private virtual display with a window manager
-    xdotool xclip x11-utils imagemagick    # driving the window, reading it back, screenshots
-    libx11-dev python3                     # the end-to-end test's bell counter and driver
-    desktop-file-utils appstream           # checking the desktop entry and metainfo
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11  # what a screen reader sees
-    qt6-wayland weston                     # Wayland, under a compositor of its own
-    locales x11-xserver-utils              # three regional settings; X resources for density
-    clang-14 libclang-rt-14-dev            # the fuzzers, built with libFuzzer
-    valgrind                               # the leak check of the real program
-    wixl msitools python3-gi gir1.2-libmsi-1.0  # the Windows installer: built, mended and read
-)
+# Wine needs what it recommends: its fonts and the X extensions' libraries.
+declare -A with_recommends=([windows]=yes)
 
 # The regional settings the tests run under.
 generate_locales() {
@@ -56,31 +54,52 @@ logged() {
     fi
 }
 
+# Installs those of the packages given that are missing: install_missing RECOMMENDS PACKAGE...
+updated=no
+install_missing() {
+    local recommends=$1 package status missing=()
+    shift
+    for package in "$@"; do
+        status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+        [[ "$status" == installed ]] || missing+=("$package")
+    done
+    [[ ${#missing[@]} -ne 0 ]] || return 0
+    echo "Installing ${missing[*]} (log: $log)"
+    # Waits for another apt-get to finish instead of failing on its lock.
+    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+    if [[ $updated == no ]]; then
+        logged "${as_root[@]}" "${apt[@]}" update
+        updated=yes
+    fi
+    logged "${as_root[@]}" "${apt[@]}" install -y "$recommends" "${missing[@]}"
+}
+
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
 fi
-
-recommends=--no-install-recommends
-if [[ "${1:-}" == --with-recommends ]]; then
-    recommends=--install-recommends
-    shift
-elif [[ "${1:-}" == --to-build ]]; then
-    set -- "${build_packages[@]}"
-fi
-wanted=("${@:-${packages[@]}}")
-missing=()
-for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == installed ]] || missing+=("$package")
-done
 mkdir -p "$(dirname "$log")"
 : >"$log"
-if [[ ${#missing[@]} -ne 0 ]]; then
-    echo "Installing ${missing[*]} (log: $log)"
-    # Waits for another apt-get to finish instead of failing on its lock.
-    apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
-    logged "${as_root[@]}" "${apt[@]}" update
-    logged "${as_root[@]}" "${apt[@]}" install -y "$recommends" "${missing[@]}"
+
+if [[ "${1:-}" == --with-recommends ]]; then
+    shift
+    install_missing --install-recommends "$@"
+    exit 0
 fi
-[[ $# -ne 0 ]] || generate_locales
+if [[ $# -eq 0 ]]; then
+    set -- build run display test fuzz windows package
+fi
+if [[ -z "${groups[$1]:-}" ]]; then
+    install_missing --no-install-recommends "$@"
+    exit 0
+fi
+for group in "$@"; do
+    if [[ -z "${groups[$group]:-}" ]]; then
+        echo "install-deps.sh: no group $group; the groups are: ${!groups[*]}" >&2
+        exit 2
+    fi
+    recommends=--no-install-recommends
+    [[ -n "${with_recommends[$group]:-}" ]] && recommends=--install-recommends
+    install_missing "$recommends" ${groups[$group]}
+    [[ $group != test ]] || generate_locales
+done

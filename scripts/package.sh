@@ -3,20 +3,17 @@
 # Windows installer dezovo-VERSION-windows-x86_64.msi (packaging/dezovo.wxs, built by
 # packaging/make-msi.sh) and the Windows download to run without installing,
 # dezovo-VERSION-windows-x86_64.zip (dezovo.exe, LICENSE, README.txt).
-# Installs what it needs, as root or with sudo. The Debian package is built in build-package/
-# without the tests; the Windows program is build-windows/ui/dezovo.exe, as scripts/build-windows.sh
-# builds it (and scripts/test-windows.sh tests it).
+# Installs what it needs, as root or with sudo. The Debian package is built in build-package/ (the
+# package preset) without the tests; the Windows program is build-windows/ui/dezovo.exe, as
+# scripts/build-windows.sh builds it (and the Windows tests, `ctest --preset windows`, test it).
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$repo/build-package"
 dist="$repo/dist"
 
-bash "$repo/scripts/install-deps.sh" --to-build
-bash "$repo/scripts/install-deps.sh" dpkg-dev file  # dpkg-shlibdeps, and what CPack tells ELF files by
-# wixl, and libmsi's Python bindings, with which make-msi.sh mends what wixl leaves
-bash "$repo/scripts/install-deps.sh" wixl msitools python3-gi gir1.2-libmsi-1.0
-
-mkdir -p "$build"
+bash "$repo/scripts/install-deps.sh" build package
+# As on a machine without the test libraries: the package may not need them, nor find them.
+bash "$repo/scripts/build-preset.sh" package
 log="$build/package.log"
 : >"$log"
 logged() {
@@ -26,12 +23,6 @@ logged() {
         exit 1
     fi
 }
-
-echo "Building the Debian package in $build (log: $log)"
-# As on a machine without the test libraries: the package may not need them, nor find them.
-logged cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-logged cmake --build "$build"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 # Every file in the packages is dated the day of the release, so that the same files make the
 # same packages.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Dezovo and opens its window. Where there is no display, it
-# shows the window on a private virtual display instead, computes 5! there, saves a screenshot
-# and closes the program again.
+# Installs what building and running need, builds Dezovo (the program preset, in build/) and opens
+# its window. Where there is no display, it installs what a private virtual display needs, shows
+# the window there instead, computes 5! there, saves a screenshot and closes the program again.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -47,18 +47,12 @@ if [[ "${1:-}" == --example-on-this-display ]]; then
     exit 0
 fi
 
-bash "$repo/scripts/install-deps.sh"
-mkdir -p "$build"
-build_log="$build/build.log"
-echo "Building $program (log: $build_log)"
-if ! { cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build "$build" --target dezovo; } >"$build_log" 2>&1; then
-    cat "$build_log" >&2
-    echo "run.sh: the build failed; its log is $build_log" >&2
-    exit 1
-fi
+# What building and running need; a private display's packages only where there is no display.
+bash "$repo/scripts/install-deps.sh" build run
+bash "$repo/scripts/build-preset.sh" program
 
-if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
+# A display that xdpyinfo cannot reach is no display; without xdpyinfo, the program finds out.
+if [[ -n "${DISPLAY:-}" ]] && { ! command -v xdpyinfo >/dev/null || xdpyinfo >/dev/null 2>&1; }; then
     exec "$program"
 fi
 if [[ -n "${DISPLAY:-}" ]]; then
@@ -67,4 +61,5 @@ else
     echo "Cannot open a window: there is no display (DISPLAY is not set)."
 fi
 echo "Showing the window on a private virtual display instead, with an example."
+bash "$repo/scripts/install-deps.sh" display
 exec bash "$repo/tests/support/with-display.sh" bash "${BASH_SOURCE[0]}" --example-on-this-display

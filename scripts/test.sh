@@ -1,72 +1,55 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Dezovo with its tests and runs every test: the Linux program's,
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
-# time, then the Windows program's under Wine (scripts/test-windows.sh), then the Debian package and
-# the Windows zip (scripts/test-package.sh). The last line it prints is
-# "N passed, N failed", counting the tests of all of them; it exits non-zero if any failed.
+# Installs what is missing, builds Dezovo in each of its test builds (CMakePresets.json) and runs
+# every test with ctest: the Linux program's, again with AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzers for a bounded time, the Windows program's under Wine,
+# and last the Debian package and the Windows downloads, whose dezovo.exe must be the one the
+# Windows tests passed. The last line it prints is "N passed, N failed", counted from ctest's own
+# results (its JUnit files in build-logs/), with a build that failed counted as one failed test;
+# it exits non-zero if any failed.
 set -uo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$repo/build"
+logs="$repo/build-logs"
+mkdir -p "$logs"
+rm -f "$logs"/*.junit.xml "$logs"/*.build-failed
 
-give_up() {
-    echo "$1" >&2
-    echo "0 passed, 0 failed"
-    exit 1
-}
-
-bash "$repo/scripts/install-deps.sh" || give_up "Installing the packages failed."
-mkdir -p "$build"
-build_log="$build/build.log"
-echo "Building the program and its tests in $build (log: $build_log)"
-if ! { cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON &&
-       cmake --build "$build"; } >"$build_log" 2>&1; then
-    cat "$build_log" >&2
-    give_up "The build failed; its log is $build_log."
-fi
+bash "$repo/scripts/install-deps.sh" || { echo "Installing the packages failed." >&2; echo "0 passed, 1 failed"; exit 1; }
 
 # Tests that need a display make a private one; none may lean on the caller's.
 unset DISPLAY WAYLAND_DISPLAY
 
-passed=0
-failed=0
-status=0
-# Runs one suite with its output kept in build/LOG, and adds its counts to the totals: from ctest's
-# summary ("100% tests passed, 0 tests failed out of 12") or from a closing "[name: ]P passed, F
-# failed" line. A suite that ends without its count, or fails without counting a failure, is one
-# failed test.
-run_suite() {  # LOG COMMAND...
-    local log="$build/$1"
-    shift
-    "$@" 2>&1 | tee "$log"
-    local suite_status=${PIPESTATUS[0]} line suite_passed suite_failed
-    local ctest_summary='^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+$'
-    local closing_count='^([a-z]+: )?[0-9]+ passed, [0-9]+ failed$'
-    line=$(grep -E "$ctest_summary|$closing_count" "$log" | tail -n 1)
-    if [[ "$line" =~ $ctest_summary ]]; then
-        suite_failed=$(sed -E 's/.* ([0-9]+) tests? failed out of.*/\1/' <<<"$line")
-        suite_passed=$(($(sed -E 's/.* out of ([0-9]+)$/\1/' <<<"$line") - suite_failed))
-    elif [[ -n "$line" ]]; then
-        suite_passed=$(sed -E 's/^([a-z]+: )?([0-9]+) passed.*/\2/' <<<"$line")
-        suite_failed=$(sed -E 's/.* ([0-9]+) failed$/\1/' <<<"$line")
+# One run of ctest: suite NAME PRESET [CTEST-ARG...], its results in build-logs/NAME.junit.xml.
+suite() {
+    local name=$1 preset=$2
+    shift 2
+    if ! bash "$repo/scripts/build-preset.sh" "$preset"; then
+        touch "$logs/$name.build-failed"
+        return
     fi
-    if [[ -z "$line" || ($suite_status -ne 0 && $suite_failed -eq 0) ]]; then
-        suite_passed=${suite_passed:-0}
-        suite_failed=$((${suite_failed:-0} + 1))
-    fi
-    passed=$((passed + suite_passed))
-    failed=$((failed + suite_failed))
-    [[ $suite_status -eq 0 ]] || status=1
+    echo "Running the $name tests"
+    (cd "$repo" && ctest --preset "$preset" --output-junit "$logs/$name.junit.xml" "$@")
 }
 
-run_suite ctest.log ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
-# The same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzers for a
-# bounded time, then the Windows program, cross-built, with its tests under Wine; last the Debian
-# package and the Windows zip, whose dezovo.exe must be the one the Windows tests passed.
-run_suite ctest-sanitized.log bash "$repo/scripts/test-sanitized.sh" --parallel "$(nproc)"
-run_suite fuzz.log bash "$repo/scripts/test-fuzz.sh"
-run_suite test-windows.log bash "$repo/scripts/test-windows.sh"
-run_suite test-package.log bash "$repo/scripts/test-package.sh"
+suite linux test --label-exclude '^package$'
+suite sanitized sanitized
+suite fuzz fuzz
+suite windows windows
+suite package test --label-regex '^package$'
 
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 && $status -eq 0 ]]
+python3 - "$logs" <<'PYTHON'
+import glob, os, sys
+import xml.etree.ElementTree as tree
+logs = sys.argv[1]
+passed = failed = 0
+for junit in sorted(glob.glob(os.path.join(logs, "*.junit.xml"))):
+    for case in tree.parse(junit).iter("testcase"):
+        if case.get("status") == "run":
+            passed += 1
+        else:  # failed, or not run because what it needs failed
+            failed += 1
+for build in sorted(glob.glob(os.path.join(logs, "*.build-failed"))):
+    print(f"The build of the {os.path.basename(build)[:-len('.build-failed')]} tests failed.")
+    failed += 1
+print(f"{passed} passed, {failed} failed")
+sys.exit(1 if failed else 0)
+PYTHON

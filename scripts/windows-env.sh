@@ -1,14 +1,9 @@
-# Shared by build-windows.sh and test-windows.sh: installing Debian packages where missing, and
-# making a Wine prefix that shows the Windows program as Windows would. Source it; it runs nothing.
+# Shared by the scripts and tests that run the Windows program: where Wine is, and making a Wine
+# prefix that shows the Windows program as Windows would. Source it; it runs nothing.
 
 # Debian keeps wine64 out of PATH.
 WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-
-# Wine needs what it recommends: its fonts and the X extensions' libraries.
-install_missing() {
-    bash "$(dirname "${BASH_SOURCE[0]}")/install-deps.sh" --with-recommends "$@"
-}
 
 # Makes a fresh prefix in $WINEPREFIX on the display in $DISPLAY.
 prepare_wine_prefix() {

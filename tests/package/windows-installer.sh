@@ -180,7 +180,7 @@ check "installing it for every user beside it is refused, as it is installed for
     refused "$msi" DEZOVO_FOR_USER "$user_folder\\" ALLUSERS=1
 
 # A program started right after another one ended may hang under Wine while Wine restarts its
-# desktop process: one long-lived Wine program keeps that up (as scripts/test-windows.sh does).
+# desktop process: one long-lived Wine program keeps that up (as the Windows tests do, tests/windows/program-checks.sh).
 "$WINE64" notepad >/dev/null 2>&1 &
 notepad=$!
 timeout 30 xdotool search --sync --name 'Notepad$' >/dev/null 2>&1
