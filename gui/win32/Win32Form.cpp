@@ -75,6 +75,8 @@ protected:
         case WM_CLOSE: return closeAsked();
         case WM_COMMAND: return passCommand(wParam, lParam);
         case WM_NOTIFY: return passNotification(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_VSCROLL:
+        case WM_HSCROLL: return passScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT: return colorControl(message, wParam, lParam);
         // What shows around a button's rounded face is the form.
@@ -107,6 +109,11 @@ private:
     LRESULT passNotification(const NMHDR& header)
     {
         if (Win32Window* control = from(header.hwndFrom)) return control->notified(header);
+        return 0;
+    }
+    LRESULT passScroll(WORD code, HWND control)
+    {
+        if (Win32Window* window = control != nullptr ? from(control) : nullptr) window->scrolled(code);
         return 0;
     }
     LRESULT colorControl(UINT message, WPARAM wParam, LPARAM lParam)
