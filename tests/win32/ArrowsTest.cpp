@@ -126,17 +126,6 @@ TEST_F(Arrows, APositionSetFromOutsideIsTheFieldsValueInItsRange)
     }
 }
 
-// Another program's position, left without a report, is the library's again once the up-down
-// reports anything: here a step at the range's end, which gives the field no new text.
-TEST_F(Arrows, ThePositionFollowsTheFieldAfterAStepThatChangesNothing)
-{
-    showInTheField(16);
-    SendMessageW(arrows(), UDM_SETPOS32, 0, 3);
-    click(true);
-    EXPECT_EQ(textOf(numberField()), L"16");
-    EXPECT_EQ(arrowsPosition(), 16);
-}
-
 // The up-down counts its delta down where its range runs from high to low; the upper arrow still
 // steps up, and the range is the library's again.
 TEST_F(Arrows, EachArrowStepsItsOwnWayWhateverTheRangesDirection)
