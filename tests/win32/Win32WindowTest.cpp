@@ -248,7 +248,7 @@ TEST_F(Win32WindowTest, ASubclassMadeAfterTheLibrarysStaysAsTheControlGoes)
         if (throughTheChain) expected.push_back(pressed);
         for (HWND window : expected)
             EXPECT_TRUE(std::find(heardGoing.begin(), heardGoing.end(), window) != heardGoing.end())
-                << "through the chain: " << throughTheChain << ", window " << textOf(window).size() << " characters";
+                << "through the chain: " << throughTheChain << (window == field ? ", the number field" : ", the button");
     }
 }
 
