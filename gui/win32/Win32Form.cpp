@@ -59,11 +59,13 @@ public:
         if (state == platform::WindowState::Maximized) command = SW_SHOWMAXIMIZED;
         if (state == platform::WindowState::Minimized) command = SW_SHOWMINNOACTIVE;
         // Focus rectangles and underlined access keys at first as the user set Windows to show
-        // them: always, or only once the keyboard is used.
+        // them: always; or else as the last input leaves them, as the dialog manager starts a
+        // dialog: shown where the program was started from the keyboard, hidden where by the mouse
+        // (UIS_INITIALIZE; https://learn.microsoft.com/windows/win32/menurc/wm-changeuistate).
         BOOL cuesAlways = FALSE;
         SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
         SendMessageW(hwnd(), WM_CHANGEUISTATE,
-                     MAKEWPARAM(cuesAlways ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+                     MAKEWPARAM(cuesAlways ? UIS_CLEAR : UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
         ShowWindow(hwnd(), command);
         UpdateWindow(hwnd());
     }
