@@ -141,6 +141,9 @@ private:
     {
         for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
             SendMessageW(child, message, wParam, lParam);
+        // High contrast, as it comes or goes, is told by both messages: the library's colours
+        // follow it.
+        if (message != WM_THEMECHANGED) events_.nativeSystemColorsChanged();
         RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         if (message != WM_SYSCOLORCHANGE) events_.nativeFrameChanged();
     }

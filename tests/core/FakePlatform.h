@@ -46,6 +46,7 @@ public:
     {
         of<platform::FormEvents>().nativeDensityChanged(pixelsPerInch, suggestedFrame);
     }
+    void nativeSystemColorsChanged() { of<platform::FormEvents>().nativeSystemColorsChanged(); }
     void nativeClick() { of<platform::ButtonEvents>().nativeClick(); }
     bool nativeCharacter(char32_t character) { return of<platform::EditEvents>().nativeCharacter(character); }
     void nativeCharacterRefused(char32_t character) { of<platform::EditEvents>().nativeCharacterRefused(character); }
@@ -179,6 +180,7 @@ public:
     std::vector<std::string> facesThatDraw{"MS Sans Serif"};
     std::string messageFaceName = "Message Face";
     int arrowWidthAt96 = 17;
+    bool highContrastOn = false;
     // The native control that the window system's focus is on: the library's last request, or
     // the last focus that a test reported.
     Native* focused = nullptr;
@@ -236,6 +238,7 @@ public:
         return std::find(facesThatDraw.begin(), facesThatDraw.end(), font.face) != facesThatDraw.end();
     }
     std::string messageFace() const override { return messageFaceName; }
+    bool highContrast() const override { return highContrastOn; }
     int systemArrowWidth(const platform::NativeForm&) const override { return arrowWidthAt96 * pixelsPerInch / 96; }
     int screenPixelsPerInch() const override { return pixelsPerInch; }
     platform::Rect workAreaAt(int, int) const override { return workArea; }
