@@ -20,15 +20,6 @@ namespace {
 
 using namespace win32_window;
 
-void takeMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 IAccessible* objectOf(HWND window)
 {
     IAccessible* object = nullptr;

@@ -17,15 +17,6 @@ namespace {
 
 using namespace win32_window;
 
-void takeMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 HWND arrows()
 {
     return child(UPDOWN_CLASSW);
@@ -65,6 +56,14 @@ Range arrowsRange()
     Range range{};
     SendMessageW(arrows(), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&range.low), reinterpret_cast<LPARAM>(&range.high));
     return range;
+}
+
+// The field holds the text, and the arrows stand for it, in the library's range.
+void expectShown(const wchar_t* field, const std::string& after)
+{
+    EXPECT_EQ(textOf(numberField()), field) << after;
+    EXPECT_EQ(std::to_wstring(arrowsPosition()), field) << after;
+    EXPECT_EQ(arrowsRange(), (Range{1, 16})) << after;
 }
 
 // The events of a changed name that the system hands assistive tools, from the arrows.
@@ -120,9 +119,7 @@ TEST_F(Arrows, APositionSetFromOutsideIsTheFieldsValueInItsRange)
         else
             SendMessageW(arrows(), UDM_SETPOS32, 0, set.position);
         tellThePosition();
-        EXPECT_EQ(textOf(numberField()), set.field) << set.position;
-        EXPECT_EQ(std::to_wstring(arrowsPosition()), set.field) << set.position;
-        EXPECT_EQ(arrowsRange(), (Range{1, 16})) << set.position;
+        expectShown(set.field, "position " + std::to_string(set.position));
     }
 }
 
@@ -141,9 +138,8 @@ TEST_F(Arrows, EachArrowStepsItsOwnWayWhateverTheRangesDirection)
         showInTheField(5);
         SendMessageW(arrows(), UDM_SETRANGE32, static_cast<WPARAM>(press.set.low), press.set.high);
         click(press.up);
-        EXPECT_EQ(textOf(numberField()), press.field) << press.set.low << ".." << press.set.high << " up " << press.up;
-        EXPECT_EQ(std::to_wstring(arrowsPosition()), press.field);
-        EXPECT_EQ(arrowsRange(), (Range{1, 16}));
+        expectShown(press.field, (press.up ? "up in " : "down in ") + std::to_string(press.set.low) + ".." +
+                                     std::to_string(press.set.high));
     }
 }
 

@@ -4,6 +4,7 @@
 // the button took the focus, and its caption's ink.
 
 #include "OnTheScreen.h"
+#include "TheWindow.h"
 
 #include <windows.h>
 
@@ -52,6 +53,22 @@ inline RECT captionInk(const OnTheScreen& shown)
                        std::max<LONG>(ink.bottom, y + 1)};
         }
     return ink;
+}
+
+// The button as the screen shows it without the focus, and once the keyboard brought it the focus.
+struct ButtonTakingTheFocus {
+    OnTheScreen unfocused, focused;
+};
+
+inline ButtonTakingTheFocus buttonTakingTheFocus()
+{
+    SetFocus(numberField());
+    handleMessagesFor(200);
+    OnTheScreen unfocused(button());
+    SetFocus(button());
+    SendMessageW(form(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    handleMessagesFor(200);
+    return {unfocused, OnTheScreen(button())};
 }
 
 }  // namespace the_window

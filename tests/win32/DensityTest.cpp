@@ -150,13 +150,7 @@ TEST_F(TheWindow, TheButtonsCaptionLiesInsideItsFocusRectangleAtEveryDensity)
     for (int pixelsPerInch : {96, 120, 144, 192}) {
         const LONG width = first.right - first.left, height = first.bottom - first.top;
         changeDensity(pixelsPerInch, {first.left, first.top, first.left + 2 * width, first.top + 2 * height});
-        SetFocus(numberField());
-        handleMessagesFor(200);
-        const OnTheScreen unfocused(button());
-        SetFocus(button());
-        SendMessageW(form(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        handleMessagesFor(200);
-        const OnTheScreen focused(button());
+        const auto [unfocused, focused] = buttonTakingTheFocus();
         ASSERT_EQ(focused.width(), unfocused.width());
         const RECT focus = focusRectangle(unfocused, focused), ink = captionInk(unfocused);
         // Strictly inside: the dotted line is the rectangle's outermost pixels.

@@ -33,13 +33,7 @@ TEST_F(TheWindow, TheFocusRectanglesLinesLieOutsideTheCaptionAtEveryWidth)
     } lines[] = {{1, 1}, {2, 2}, {4, 1}, {1, 2}};  // as far as the button has room around its caption
     for (const auto& line : lines) {
         setFocusLines(line.width, line.height);
-        SetFocus(numberField());
-        handleMessagesFor(200);
-        const OnTheScreen unfocused(button());
-        SetFocus(button());
-        SendMessageW(form(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        handleMessagesFor(200);
-        const OnTheScreen focused(button());
+        const auto [unfocused, focused] = buttonTakingTheFocus();
         const RECT focus = focusRectangle(unfocused, focused), ink = captionInk(unfocused);
         const auto where = [&] {
             return testing::Message() << "lines " << line.width << " x " << line.height << ": the caption's ink "

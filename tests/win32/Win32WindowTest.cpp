@@ -20,15 +20,6 @@ namespace {
 
 using namespace win32_window;
 
-void takeMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 // The events of a changed value that the system hands assistive tools, each as the window and
 // object it came from.
 struct ValueChange {
