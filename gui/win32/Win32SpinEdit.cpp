@@ -63,8 +63,6 @@ public:
         SendMessageW(hwnd(), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
         const int arrow = (change.iDelta > 0) == (low <= high) ? +1 : -1;
         if (change.iDelta != 0) events_.nativeStep(arrow);
-        // A step at the range's end sets no new text, and the library then shows no new value.
-        showAgain();
         return TRUE;  // the library has set the field; the up-down keeps the library's position
     }
     // The up-down tells its parent its position after every step, and the system's UI Automation
