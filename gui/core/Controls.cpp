@@ -76,7 +76,25 @@ void TControl::SetText(std::string text)
 void TControl::SetColor(TColor color)
 {
     color_ = color;
-    if (native_ && ShowsColor()) native_->setColor(toNativeColor(color_));
+    if (native_ && ShowsColor()) native_->setColor(NativeColor());
+}
+
+void TControl::SetSystemColor(TColor color)
+{
+    systemColor_ = color;
+    SetColor(color);
+}
+
+platform::Color TControl::NativeColor() const
+{
+    return toNativeColor(ShownColor(color_, systemColor_, Application->Platform().highContrast()));
+}
+
+void TControl::SystemColorsChanged()
+{
+    if (!native_) return;
+    FontChanged();
+    if (ShowsColor()) native_->setColor(NativeColor());
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -92,7 +110,9 @@ const TFont& TControl::ShownFont() const
 
 platform::FontSpec TControl::NativeFont() const
 {
-    return Application->NativeFont(ShownFont().Attributes());
+    platform::FontSpec font = Application->NativeFont(ShownFont().Attributes());
+    font.color = toNativeColor(ShownColor(ShownFont().Color(), clWindowText, Application->Platform().highContrast()));
+    return font;
 }
 
 void TControl::FontChanged()
@@ -125,7 +145,7 @@ void TControl::CreateHandle(platform::Platform& platform)
 {
     native_ = CreateNative(platform);
     native_->setFont(NativeFont());
-    if (ShowsColor()) native_->setColor(toNativeColor(color_));
+    if (ShowsColor()) native_->setColor(NativeColor());
     native_->setText(text_);
     HandleCreated();
     AdjustSize(platform);

@@ -43,6 +43,11 @@ public:
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);
+    // The colour and the font's colour as the window system shows them: in high contrast, the
+    // system's for the control's kind where they are the program's own.
+    platform::Color NativeColor() const;
+    // Shows the colour and the font again, after a change of the system's colours.
+    void SystemColorsChanged();
 
     // A control with ParentFont shows its parent's font; setting its own font clears ParentFont.
     TFont& Font() { return font_; }
@@ -86,6 +91,8 @@ protected:
     virtual void FontChanged();
     // Whether the control shows its Color; a button keeps the system's face whatever it says.
     virtual bool ShowsColor() const { return true; }
+    // The system's colour for the control's kind, which the control starts with.
+    void SetSystemColor(TColor color);
     // Called once a text set through SetText shows in the native control.
     virtual void TextSet() {}
     // Whether the native control shows the text that SetText set last, rather than one that
@@ -102,6 +109,7 @@ private:
     std::string text_;
     unsigned long textsSet_ = 0;
     TColor color_ = clWindow;
+    TColor systemColor_ = clWindow;
     TFont font_;
     bool parentFont_ = true;
     TNotifyEvent onClick_;

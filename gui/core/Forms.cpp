@@ -24,7 +24,7 @@ GUI_PUBLISHED_CLASS(TForm, TWinControl,
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
 {
-    SetColor(clBtnFace);
+    SetSystemColor(clBtnFace);
 }
 
 TForm::~TForm()
@@ -124,6 +124,13 @@ void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& sugges
     }
     placedWithFrame_ = nativeForm_->frameSize(pixelsPerInch);
     ApplyFrame(suggestedFrame);
+}
+
+// High contrast may have come or gone: every colour shows as the rule has it now.
+void TForm::nativeSystemColorsChanged()
+{
+    SystemColorsChanged();
+    for (TControl* control : Controls()) control->SystemColorsChanged();
 }
 
 std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)

@@ -69,6 +69,7 @@ protected:
     void nativeClose() override;
     void nativeFrameChanged() override;
     void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame) override;
+    void nativeSystemColorsChanged() override;
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;
 

@@ -23,6 +23,11 @@ inline constexpr TColor clGreen = 0x008000;
 // the form's face.
 platform::Color toNativeColor(TColor color);
 
+// The colour shown for a part whose colour is color, and which the system colours with
+// systemColor: in high contrast, the system's colours, the user's choice, replace the program's
+// own; a system colour stays, as the system shows it in high contrast's colours itself.
+TColor ShownColor(TColor color, TColor systemColor, bool highContrast);
+
 inline constexpr unsigned fsBold = 1;
 inline constexpr unsigned fsItalic = 2;
 inline constexpr unsigned fsUnderline = 4;

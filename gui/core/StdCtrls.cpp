@@ -8,7 +8,7 @@ namespace gui {
 
 TLabel::TLabel(TComponent* owner) : TControl(owner)
 {
-    SetColor(clBtnFace);
+    SetSystemColor(clBtnFace);
 }
 
 GUI_PUBLISHED_CLASS(TLabel, TControl,

@@ -79,6 +79,9 @@ public:
     // form that is maximised or minimised suggests the frame that it is restored to, as it stands.
     // A window system whose sizes do not follow the density (Qt scales on its own) reports none.
     virtual void nativeDensityChanged(int pixelsPerInch, const Rect& suggestedFrame) = 0;
+    // The system's colours, or whether it shows them in high contrast, may have changed. A window
+    // system that has no high contrast (highContrast() is always false) reports none.
+    virtual void nativeSystemColorsChanged() = 0;
 
 protected:
     ~FormEvents() = default;
@@ -211,6 +214,9 @@ public:
     virtual int lineHeight(const FontSpec& font) const = 0;
     virtual Size textExtent(const FontSpec& font, std::string_view utf8) const = 0;
     virtual char32_t decimalSeparator() const = 0;
+    // Whether the user asked for high contrast, in which the system's colours replace every
+    // colour of the program's own.
+    virtual bool highContrast() const = 0;
     // The executable's file name, without its folder.
     virtual std::string executableFileName() const = 0;
     virtual WindowState startupState() const = 0;

@@ -248,6 +248,8 @@ public:
         return std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); });
     }
     std::string messageFace() const override { return toUtf8(QApplication::font().family()); }
+    // Qt tells no high contrast of the desktop's: the style's palette is the system's colours.
+    bool highContrast() const override { return false; }
     int systemArrowWidth(const platform::NativeForm& form) const override
     {
         const QWidget& window = widgetOf(form);

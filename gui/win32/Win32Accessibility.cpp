@@ -8,26 +8,40 @@
 #include <utility>
 
 namespace gui::win32 {
-namespace {
 
 // The object that the window's AccessibleSource speaks for: its answers where it gives them, and
-// the system's object for the window (its place, parent, state, neighbours) for the rest.
-class SourcedAccessible final : public IAccessible {
+// the system's object for the window (its place, parent, state, neighbours) for the rest. It is one
+// COM object of its own, with its own identity: it answers only the interfaces that it implements
+// (https://learn.microsoft.com/windows/win32/com/rules-for-implementing-queryinterface), so no
+// interface of the system's object, whose QueryInterface leads back to that object, and none that
+// would make it pass for the system's proxy (IServiceProvider's IIS_IsOleaccProxy) or for an
+// object free of its thread (IMarshal, IAgileObject): COM marshals it to other processes.
+class SourcedAccessible final : public IAccessible, public IEnumVARIANT, public IOleWindow {
 public:
-    SourcedAccessible(HWND window, IAccessible* standard) : window_(window), standard_(standard) {}
+    SourcedAccessible(HWND window, IAccessible* standard, AccessibleSource& source)
+        : window_(window), standard_(standard), source_(&source)
+    {
+        // Its children to enumerate where the system's object has them.
+        standard_->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&children_));
+    }
+    // Whoever still holds the object finds it disconnected.
+    void sourceGone() { source_ = nullptr; }
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
     {
         if (object == nullptr) return E_POINTER;
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
+        *object = nullptr;
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible))
             *object = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        // Every other interface that the system's object has (its services, its children to
-        // enumerate, its window) is the system's.
-        return standard_->QueryInterface(iid, object);
+        else if (iid == __uuidof(IOleWindow))
+            *object = static_cast<IOleWindow*>(this);
+        else if (iid == __uuidof(IEnumVARIANT) && children_ != nullptr)
+            *object = static_cast<IEnumVARIANT*>(this);
+        else
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
     ULONG STDMETHODCALLTYPE Release() override
@@ -37,17 +51,23 @@ public:
         return static_cast<ULONG>(left);
     }
 
-    // IDispatch: assistive technology calls the interface directly.
+    // IDispatch: assistive technology calls IAccessible directly, and the object has no type
+    // information to dispatch by.
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override
     {
-        *count = 0;
-        return S_OK;
+        return whileConnected([&](AccessibleSource&) {
+            *count = 0;
+            return S_OK;
+        });
     }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return notImplemented(); }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override
+    {
+        return notImplemented();
+    }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
     {
-        return E_NOTIMPL;
+        return notImplemented();
     }
 
     // IAccessible: the source's answers, where it gives them.
@@ -58,100 +78,153 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {
-        AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (!isSelf(child)) return standard_->get_accRole(child, role);
-        role->vt = VT_I4;
-        role->lVal = source->accessibleRole();
-        return S_OK;
+        return whileConnected([&](AccessibleSource& source) {
+            if (!isSelf(child)) return standard_->get_accRole(child, role);
+            role->vt = VT_I4;
+            role->lVal = source.accessibleRole();
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
         return textAnswer(
             child, value, &AccessibleSource::accessibleValue, [&] { return standard_->get_accValue(child, value); });
     }
+    // The library's work for a tool in another process.
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
     {
-        AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        if (!isSelf(child) || value == nullptr) return E_INVALIDARG;
-        // The library's work for a tool in another process: nothing of it may unwind into COM.
-        return guarded(E_FAIL, [&] {
-            return source->setAccessibleValue(std::wstring(value, SysStringLen(value))) ? S_OK : E_INVALIDARG;
+        return whileConnected([&](AccessibleSource& source) {
+            if (!isSelf(child) || value == nullptr) return E_INVALIDARG;
+            return source.setAccessibleValue(std::wstring(value, SysStringLen(value))) ? S_OK : E_INVALIDARG;
         });
     }
     // The system's word for the action, in the user's language, where it gives one.
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* text) override
     {
-        if (source() == nullptr) return RPC_E_DISCONNECTED;
-        *text = nullptr;
-        const HRESULT standard = standard_->get_accDefaultAction(child, text);
-        if (*text != nullptr) return standard;
-        return textAnswer(child, text, &AccessibleSource::defaultAction, [standard] { return standard; });
+        return whileConnected([&](AccessibleSource&) {
+            *text = nullptr;
+            const HRESULT standard = standard_->get_accDefaultAction(child, text);
+            if (*text != nullptr) return standard;
+            return textAnswer(child, text, &AccessibleSource::defaultAction, [standard] { return standard; });
+        });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
     {
-        AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        return guarded(E_FAIL, [&] {
-            if (!isSelf(child) || !source->defaultAction()) return standard_->accDoDefaultAction(child);
-            source->doDefaultAction();
+        return whileConnected([&](AccessibleSource& source) {
+            if (!isSelf(child) || !source.defaultAction()) return standard_->accDoDefaultAction(child);
+            source.doDefaultAction();
             return S_OK;
         });
     }
 
     // IAccessible: the system's answers.
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override { return standard_->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override
+    {
+        return standard([&] { return standard_->get_accChildCount(count); });
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override
     {
-        return standard_->get_accChild(child, object);
+        return standard([&] { return standard_->get_accChild(child, object); });
     }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override
+    {
+        return standard([&] { return standard_->get_accParent(parent); });
+    }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override
     {
-        return standard_->get_accDescription(child, text);
+        return standard([&] { return standard_->get_accDescription(child, text); });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
     {
-        return standard_->get_accState(child, state);
+        return standard([&] { return standard_->get_accState(child, state); });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* text) override
     {
-        return standard_->get_accHelp(child, text);
+        return standard([&] { return standard_->get_accHelp(child, text); });
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override
     {
-        return standard_->get_accHelpTopic(file, child, topic);
+        return standard([&] { return standard_->get_accHelpTopic(file, child, topic); });
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* text) override
     {
-        return standard_->get_accKeyboardShortcut(child, text);
+        return standard([&] { return standard_->get_accKeyboardShortcut(child, text); });
     }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return standard_->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override
+    {
+        return standard([&] { return standard_->get_accFocus(child); });
+    }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override
     {
-        return standard_->get_accSelection(children);
+        return standard([&] { return standard_->get_accSelection(children); });
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override
     {
-        return standard_->accSelect(flags, child);
+        return standard([&] { return standard_->accSelect(flags, child); });
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override
     {
-        return standard_->accLocation(left, top, width, height, child);
+        return standard([&] { return standard_->accLocation(left, top, width, height, child); });
     }
     HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override
     {
-        return standard_->accNavigate(direction, start, end);
+        return standard([&] { return standard_->accNavigate(direction, start, end); });
     }
     HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override
     {
-        return standard_->accHitTest(x, y, child);
+        return standard([&] { return standard_->accHitTest(x, y, child); });
     }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return notImplemented(); }
+
+    // IEnumVARIANT: the system's enumeration of the children.
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override
+    {
+        return standard([&] { return children_->Next(count, children, fetched); });
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override { return standard([&] { return children_->Skip(count); }); }
+    HRESULT STDMETHODCALLTYPE Reset() override { return standard([&] { return children_->Reset(); }); }
+    // A copy of the enumeration, as the system makes it: an enumerator, not this object again.
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override
+    {
+        return standard([&] { return children_->Clone(copy); });
+    }
+
+    // IOleWindow: the window that the object stands for; it has no help mode of its own.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override
+    {
+        return whileConnected([&](AccessibleSource&) {
+            *window = window_;
+            return S_OK;
+        });
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return notImplemented(); }
 
 private:
-    ~SourcedAccessible() { standard_->Release(); }
+    ~SourcedAccessible()
+    {
+        if (children_ != nullptr) children_->Release();
+        standard_->Release();
+    }
+
+    // What work answers while the window and its library control are there; once they are gone,
+    // the error by which COM tells of an object that has lost its server. Nothing of the library's
+    // work for a tool in another process may unwind into COM.
+    template <class Work>
+    HRESULT whileConnected(Work work) const
+    {
+        AccessibleSource* source = source_ != nullptr && IsWindow(window_) ? source_ : nullptr;
+        if (source == nullptr) return RPC_E_DISCONNECTED;
+        return guarded(E_FAIL, [&] { return work(*source); });
+    }
+    template <class Work>
+    HRESULT standard(Work work) const
+    {
+        return whileConnected([&](AccessibleSource&) { return work(); });
+    }
+    HRESULT notImplemented() const
+    {
+        return whileConnected([](AccessibleSource&) { return E_NOTIMPL; });
+    }
 
     static bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
     // A text that the source gives of itself, or else the system's.
@@ -159,10 +232,8 @@ private:
     HRESULT textAnswer(const VARIANT& child, BSTR* answer, std::optional<std::wstring> (AccessibleSource::*own)() const,
         Standard standard) const
     {
-        const AccessibleSource* source = this->source();
-        if (source == nullptr) return RPC_E_DISCONNECTED;
-        return guarded(E_FAIL, [&] {
-            if (const auto text = isSelf(child) ? (source->*own)() : std::nullopt) return give(*text, answer);
+        return whileConnected([&](AccessibleSource& source) {
+            if (const auto text = isSelf(child) ? (source.*own)() : std::nullopt) return give(*text, answer);
             return standard();
         });
     }
@@ -171,16 +242,15 @@ private:
         *answer = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
         return *answer != nullptr ? S_OK : E_OUTOFMEMORY;
     }
-    AccessibleSource* source() const
-    {
-        if (!IsWindow(window_)) return nullptr;
-        return dynamic_cast<AccessibleSource*>(Win32Window::from(window_));
-    }
 
     HWND window_;
     IAccessible* standard_;
+    IEnumVARIANT* children_ = nullptr;
+    AccessibleSource* source_;
     LONG references_ = 1;
 };
+
+namespace {
 
 VARIANT self()
 {
@@ -204,7 +274,8 @@ std::wstring nameIn(IAccessible& object)
 AccessibleSource::~AccessibleSource()
 {
     if (own_ != nullptr) {
-        CoDisconnectObject(own_, 0);
+        own_->sourceGone();
+        CoDisconnectObject(static_cast<IAccessible*>(own_), 0);
         own_->Release();
     }
     if (annotating_ != nullptr) {
@@ -239,10 +310,102 @@ LRESULT AccessibleSource::answerAccessibleObject(HWND window, WPARAM wParam, LPA
         if (knowsTheControl && (knowsTheName || annotating_ != nullptr))
             standard->Release();
         else
-            own_ = new SourcedAccessible(window, standard);
+            own_ = new SourcedAccessible(window, standard, *this);
     }
     if (own_ == nullptr) return 0;
-    return LresultFromObject(__uuidof(IAccessible), wParam, own_);
+    return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(own_));
+}
+
+void AccessibleSource::nameChanged(HWND window)
+{
+    const std::optional<std::wstring> name = accessibleName();
+    if (annotating_ != nullptr && name)
+        annotating_->SetHwndPropStr(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME,
+                                    name->c_str());
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}
+
+namespace {
+
+// UI Automation's LiveSetting property, which the SDK's UIAutomationCoreApi.h defines and MinGW's
+// headers lack; its value Polite, of the LiveSetting enumeration
+// (https://learn.microsoft.com/windows/win32/winauto/uiauto-automation-element-propids).
+constexpr GUID liveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr long politeLiveSetting = 1;
+
+// UI Automation's notification event, from Windows 10 1709 on, found where the system has it: a
+// screen reader reads its text out whichever control has the focus
+// (https://learn.microsoft.com/windows/win32/api/uiautomationcoreapi/nf-uiautomationcoreapi-uiaraisenotificationevent).
+// The provider is the system's for the window (UiaHostProviderFromHwnd), an IRawElementProviderSimple.
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
+constexpr int actionCompleted = 2;  // NotificationKind_ActionCompleted
+constexpr int mostRecent = 3;       // NotificationProcessing_MostRecent
+
+struct Notifications {
+    HostProviderFromHwnd hostProvider = nullptr;
+    RaiseNotificationEvent raise = nullptr;
+};
+
+// Looked for once; the library stays loaded for the program's life.
+const Notifications& notifications()
+{
+    static const Notifications found = [] {
+        Notifications functions;
+        HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+        if (automation == nullptr) return functions;
+        // Through void (*)(), the function type that converts to any other.
+        const auto found = [automation](const char* name) {
+            return reinterpret_cast<void (*)()>(GetProcAddress(automation, name));
+        };
+        functions.hostProvider = reinterpret_cast<HostProviderFromHwnd>(found("UiaHostProviderFromHwnd"));
+        functions.raise = reinterpret_cast<RaiseNotificationEvent>(found("UiaRaiseNotificationEvent"));
+        return functions;
+    }();
+    return found;
+}
+
+}  // namespace
+
+// Annotated through Dynamic Annotation, as a window of a system class is
+// (https://learn.microsoft.com/windows/win32/winauto/use-dynamic-annotation).
+LiveRegion::LiveRegion(HWND window) : window_(window)
+{
+    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                reinterpret_cast<void**>(&annotating_))))
+        return;
+    VARIANT polite{};
+    polite.vt = VT_I4;
+    polite.lVal = politeLiveSetting;
+    if (FAILED(annotating_->SetHwndProp(window, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty,
+                                        polite)))
+        std::exchange(annotating_, nullptr)->Release();
+}
+
+LiveRegion::~LiveRegion()
+{
+    if (annotating_ == nullptr) return;
+    annotating_->ClearHwndProps(window_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &liveSettingProperty, 1);
+    annotating_->Release();
+}
+
+// The event of a changed live region, which screen readers of Microsoft Active Accessibility and
+// of UI Automation both hear; and where the system has it, UI Automation's notification with the
+// text itself, for those that read that.
+void LiveRegion::announce(const std::wstring& text) const
+{
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, window_, OBJID_CLIENT, CHILDID_SELF);
+    const Notifications& functions = notifications();
+    IUnknown* provider = nullptr;
+    if (functions.raise == nullptr || functions.hostProvider == nullptr ||
+        FAILED(functions.hostProvider(window_, &provider)) || provider == nullptr)
+        return;
+    BSTR shown = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity = SysAllocString(L"NewText");
+    functions.raise(provider, actionCompleted, mostRecent, shown, activity);
+    SysFreeString(activity);
+    SysFreeString(shown);
+    provider->Release();
 }
 
 }  // namespace gui::win32

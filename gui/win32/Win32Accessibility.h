@@ -14,6 +14,8 @@
 
 namespace gui::win32 {
 
+class SourcedAccessible;
+
 // What a window tells assistive technology; found again from the window on every call, since a
 // screen reader may hold on to the answer after the window has gone. Nothing: the system's word.
 //
@@ -44,12 +46,30 @@ protected:
     // The answer to WM_GETOBJECT; 0 where the system's object answers, or where the window is not
     // asked for its client, so that the window passes the message on.
     LRESULT answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam);
+    // The name that accessibleName() gives has changed: assistive tools are told, and read it anew.
+    void nameChanged(HWND window);
 
 private:
     bool decided_ = false;
-    IAccessible* own_ = nullptr;             // where the system's object does not know the control
+    SourcedAccessible* own_ = nullptr;       // where the system's object does not know the control
     IAccPropServices* annotating_ = nullptr;  // where it knows the control but not its name
     HWND annotated_ = nullptr;
+};
+
+// A field whose new texts assistive tools read out as they come, though it has no focus: a live
+// region that tells of a change politely, once the tool has finished what it is saying.
+class LiveRegion {
+public:
+    explicit LiveRegion(HWND window);
+    ~LiveRegion();
+    LiveRegion(const LiveRegion&) = delete;
+    LiveRegion& operator=(const LiveRegion&) = delete;
+
+    void announce(const std::wstring& text) const;
+
+private:
+    HWND window_;
+    IAccPropServices* annotating_ = nullptr;
 };
 
 }  // namespace gui::win32

@@ -87,13 +87,19 @@ protected:
     }
 
 private:
-    // A pixel outside the caption's letters, within the button.
+    // Just outside the caption's letters, within the button. DrawFocusRect draws inward from the
+    // rectangle's edge, as wide and as high as the user set the focus rectangle's lines
+    // (SPI_GETFOCUSBORDERWIDTH and SPI_GETFOCUSBORDERHEIGHT; https://learn.microsoft.com/windows/
+    // win32/api/winuser/nf-winuser-drawfocusrect): the rectangle lies that far out from the letters.
     void drawFocusAroundCaption(HDC dc, const RECT& button) const
     {
         const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd(), WM_GETFONT, 0, 0)));
         RECT around = captionInk(dc, button, windowText(hwnd()));
         SelectObject(dc, previous);
-        InflateRect(&around, 1, 1);
+        UINT lineWidth = 1, lineHeight = 1;
+        SystemParametersInfoW(SPI_GETFOCUSBORDERWIDTH, 0, &lineWidth, 0);
+        SystemParametersInfoW(SPI_GETFOCUSBORDERHEIGHT, 0, &lineHeight, 0);
+        InflateRect(&around, static_cast<int>(lineWidth), static_cast<int>(lineHeight));
         IntersectRect(&around, &around, &button);
         DrawFocusRect(dc, &around);
     }

@@ -12,8 +12,24 @@ public:
     explicit Win32Label(const Win32Window& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
     void setFocusControl(platform::NativeControl* control) override
     {
-        if (control != nullptr) dynamic_cast<Win32Window&>(*control).placeAfter(hwnd());
+        focusControl_ = control != nullptr ? dynamic_cast<Win32Window&>(*control).hwnd() : nullptr;
+        placeFocusControl();
     }
+    void setText(std::string_view utf8) override
+    {
+        NativeWindow::setText(utf8);
+        placeFocusControl();
+    }
+
+private:
+    // Found again from its window, which may have gone with its library control.
+    void placeFocusControl() const
+    {
+        if (Win32Window* control = focusControl_ != nullptr ? from(focusControl_) : nullptr)
+            control->placeAfter(hwnd());
+    }
+
+    HWND focusControl_ = nullptr;
 };
 
 }  // namespace

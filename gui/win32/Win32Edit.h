@@ -2,7 +2,10 @@
 
 // A text field on the system's EDIT; the number field is one with a pair of arrows beside it.
 
+#include "Win32Accessibility.h"
 #include "Win32Focusable.h"
+
+#include <optional>
 
 namespace gui::win32 {
 
@@ -23,10 +26,13 @@ public:
         SendMessageW(this->hwnd(), EM_SETSEL, 0, 0);
         SendMessageW(this->hwnd(), EM_SCROLLCARET, 0, 0);
     }
-    // A screen reader hears a field's new value by the event of a changed value.
-    void announce(std::string_view) override
+    // A screen reader hears a field's new value by the event of a changed value, which it may
+    // not read out in a field without the focus; so the field becomes a live region as well.
+    void announce(std::string_view utf8) override
     {
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, this->hwnd(), OBJID_CLIENT, CHILDID_SELF);
+        if (!liveRegion_) liveRegion_.emplace(this->hwnd());
+        liveRegion_->announce(toWide(utf8));
     }
     // The event leaves nothing behind to take back.
     void endAnnouncement() override {}
@@ -80,6 +86,8 @@ private:
     }
 
     wchar_t highSurrogate_ = L'\0';
+    // From the first announcement on: only a field that tells of new texts is a live region.
+    std::optional<LiveRegion> liveRegion_;
 };
 
 }  // namespace gui::win32

@@ -73,11 +73,13 @@ public:
         if (state == platform::WindowState::Maximized) command = SW_SHOWMAXIMIZED;
         if (state == platform::WindowState::Minimized) command = SW_SHOWMINNOACTIVE;
         // Focus rectangles and underlined access keys at first as the user set Windows to show
-        // them: always, or only once the keyboard is used.
+        // them: always; or else as the last input leaves them, as the dialog manager starts a
+        // dialog: shown where the program was started from the keyboard, hidden where by the mouse
+        // (UIS_INITIALIZE; https://learn.microsoft.com/windows/win32/menurc/wm-changeuistate).
         BOOL cuesAlways = FALSE;
         SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
         SendMessageW(hwnd(), WM_CHANGEUISTATE,
-                     MAKEWPARAM(cuesAlways ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+                     MAKEWPARAM(cuesAlways ? UIS_CLEAR : UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
         ShowWindow(hwnd(), command);
         UpdateWindow(hwnd());
     }
@@ -91,6 +93,8 @@ protected:
         case WM_ENDSESSION: return sessionEnded(wParam != FALSE);
         case WM_COMMAND: return passCommand(wParam, lParam);
         case WM_NOTIFY: return passNotification(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_VSCROLL:
+        case WM_HSCROLL: return passScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT: return colorControl(message, wParam, lParam);
         // What shows around a button's rounded face is the form.
@@ -136,6 +140,11 @@ private:
         if (Win32Window* control = from(header.hwndFrom)) return control->notified(header);
         return 0;
     }
+    LRESULT passScroll(WORD code, HWND control)
+    {
+        if (Win32Window* window = control != nullptr ? from(control) : nullptr) window->scrolled(code);
+        return 0;
+    }
     LRESULT colorControl(UINT message, WPARAM wParam, LPARAM lParam)
     {
         const Win32Window* control = from(reinterpret_cast<HWND>(lParam));
@@ -159,6 +168,9 @@ private:
     {
         for (HWND child = GetWindow(hwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
             SendMessageW(child, message, wParam, lParam);
+        // High contrast, as it comes or goes, is told by both messages: the library's colours
+        // follow it.
+        if (message != WM_THEMECHANGED) events_.nativeSystemColorsChanged();
         RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         if (message != WM_SYSCOLORCHANGE) events_.nativeFrameChanged();
     }

@@ -76,6 +76,13 @@ public:
         return win32::drawsEveryCharacter(font, toWide(utf8));
     }
     std::string messageFace() const override { return toUtf8(win32::messageFace()); }
+    bool highContrast() const override
+    {
+        HIGHCONTRASTW setting{};
+        setting.cbSize = sizeof setting;
+        return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof setting, &setting, 0) &&
+               (setting.dwFlags & HCF_HIGHCONTRASTON) != 0;
+    }
     int systemArrowWidth(const platform::NativeForm& form) const override
     {
         return density::metricAt(SM_CXVSCROLL, density::ofWindow(dynamic_cast<const Win32Window&>(form).hwnd()));

@@ -21,7 +21,8 @@ RECT inParent(HWND child)
 
 // The system's up-down control beside a number field: it gives the arrows their look in the
 // current visual style and the user's repeat timing, and reports each step, which the library
-// takes instead of the up-down's own position.
+// takes instead of the up-down's own position. Its range and position are the library's: another
+// program may set them, and the up-down then shows them again as the library last gave them.
 class Win32UpDown : public Win32Window, public AccessibleSource {
 public:
     Win32UpDown(const Win32Window& form, platform::NumberFieldEvents& events)
@@ -30,7 +31,15 @@ public:
     {
         subclass();
     }
-    void nameAfter(HWND label) { label_ = label; }
+    // The system's accessible objects name a control by its window text: the up-down's is its
+    // label's, as the number field's name is.
+    void nameAfter(HWND label)
+    {
+        const std::wstring name = windowText(label);
+        if (name == windowText(hwnd())) return;
+        SetWindowTextW(hwnd(), name.c_str());
+        nameChanged(hwnd());
+    }
     // Into the editor's right edge; the up-down sets no text of the editor's (no UDS_SETBUDDYINT).
     void alignTo(HWND editor) { SendMessageW(hwnd(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(editor), 0); }
 
@@ -38,28 +47,39 @@ public:
     void showValue(int value, platform::ValueRange range, bool tellAssistiveTools)
     {
         value_ = value;
-        SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range.minimum), static_cast<LPARAM>(range.maximum));
-        // One step of the increment each time, however long an arrow is held.
-        UDACCEL step{0, static_cast<UINT>(range.increment)};
-        SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
-        SendMessageW(hwnd(), UDM_SETPOS32, 0, value);
+        range_ = range;
+        showAgain();
         if (tellAssistiveTools) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd(), OBJID_CLIENT, CHILDID_SELF);
     }
 
+    // The up-down proposes a step by the sign of its delta, which counts down where its range
+    // runs from high to low (another program may have reversed it): the arrow pressed is the
+    // sign as it would be in the library's range, which runs up.
     LRESULT notified(const NMHDR& header) override
     {
         if (header.code != UDN_DELTAPOS) return 0;
         const auto& change = reinterpret_cast<const NMUPDOWN&>(header);
-        if (change.iDelta != 0) events_.nativeStep(change.iDelta > 0 ? +1 : -1);
-        return TRUE;  // the library has set the field; the up-down keeps its position
+        int low = 0, high = 0;
+        SendMessageW(hwnd(), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+        const int arrow = (change.iDelta > 0) == (low <= high) ? +1 : -1;
+        if (change.iDelta != 0) events_.nativeStep(arrow);
+        return TRUE;  // the library has set the field; the up-down keeps the library's position
+    }
+    // The up-down tells its parent its position after every step, and the system's UI Automation
+    // proxy for an up-down sets a value as UDM_SETPOS32 followed by SB_THUMBPOSITION
+    // (https://learn.microsoft.com/windows/win32/controls/udm-setpos32): a position that the
+    // library did not set comes from an assistive tool, or another program, and is its value.
+    void scrolled(WORD code) override
+    {
+        if (code != SB_THUMBPOSITION) return;
+        const auto position = static_cast<int>(SendMessageW(hwnd(), UDM_GETPOS32, 0, 0));
+        if (position != value_) events_.nativeSetValue(std::to_string(position));
+        showAgain();
     }
 
     // To assistive technology, a spin button named as the field is, whose value is the field's.
     long accessibleRole() const override { return ROLE_SYSTEM_SPINBUTTON; }
-    std::optional<std::wstring> accessibleName() const override
-    {
-        return label_ != nullptr ? windowText(label_) : std::wstring();
-    }
+    std::optional<std::wstring> accessibleName() const override { return windowText(hwnd()); }
     std::optional<std::wstring> accessibleValue() const override { return std::to_wstring(value_); }
     // The library judges the number, and keeps it within the field's range.
     bool setAccessibleValue(const std::wstring& value) override { return events_.nativeSetValue(toUtf8(value)); }
@@ -73,9 +93,18 @@ protected:
     }
 
 private:
+    void showAgain()
+    {
+        SendMessageW(hwnd(), UDM_SETRANGE32, static_cast<WPARAM>(range_.minimum), static_cast<LPARAM>(range_.maximum));
+        // One step of the increment each time, however long an arrow is held.
+        UDACCEL step{0, static_cast<UINT>(range_.increment)};
+        SendMessageW(hwnd(), UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&step));
+        SendMessageW(hwnd(), UDM_SETPOS32, 0, value_);
+    }
+
     platform::NumberFieldEvents& events_;
-    HWND label_ = nullptr;
     int value_ = 0;
+    platform::ValueRange range_;
 };
 
 class Win32SpinEdit : public Win32Edit<platform::NativeNumberField, platform::NumberFieldEvents> {

@@ -2,6 +2,7 @@
 
 #include "Win32Guard.h"
 
+#include <commctrl.h>
 #include <string>
 
 namespace gui::win32 {
@@ -48,7 +49,7 @@ Win32Window::Win32Window(HWND hwnd) : hwnd_(hwnd)
 Win32Window::~Win32Window()
 {
     // The messages of its destruction go to the system alone: the library's control is going.
-    if (original_ != nullptr) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    if (subclassed_) RemoveWindowSubclass(hwnd_, &Win32Window::subclassProcedure, 0);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
     if (font_ != nullptr) DeleteObject(font_);
@@ -78,15 +79,23 @@ void Win32Window::placeAfter(HWND label)
     SetWindowPos(hwnd_, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// SetWindowSubclass, unlike replacing GWLP_WNDPROC, can be undone by each subclass in any order
+// (https://learn.microsoft.com/windows/win32/controls/subclassing-overview).
 void Win32Window::subclass()
 {
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Window::procedure)));
+    subclassed_ = SetWindowSubclass(hwnd_, &Win32Window::subclassProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK Win32Window::subclassProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                DWORD_PTR window)
+{
+    return guarded(LRESULT{0},
+                   [&] { return reinterpret_cast<Win32Window*>(window)->handle(message, wParam, lParam); });
 }
 
 LRESULT Win32Window::callOriginal(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (original_ != nullptr) return CallWindowProcW(original_, hwnd_, message, wParam, lParam);
+    if (subclassed_) return DefSubclassProc(hwnd_, message, wParam, lParam);
     return DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 

@@ -28,8 +28,11 @@ public:
     // a window whose library control is going reports none of them.
     virtual void commanded(WORD /*code*/) {}
     virtual LRESULT notified(const NMHDR& /*header*/) { return 0; }
+    // A scroll bar's or an up-down's WM_VSCROLL or WM_HSCROLL to its parent form, by its code.
+    virtual void scrolled(WORD /*code*/) {}
     // Puts the window, and any window that it keeps beside it, right after label in z-order: the
-    // system names a control after the label before it.
+    // system names a control after the label before it. Called again as the label's text changes,
+    // for a window beside it that the system names by its own text.
     virtual void placeAfter(HWND label);
     // The window procedure of the form classes and of every subclassed system control.
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,6 +43,8 @@ protected:
 
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     // Takes a system control's messages through handle(); those it passes on go to callOriginal.
+    // Through the common controls' chain of subclasses, so that whoever subclasses the control
+    // after the library keeps its place as the library leaves the chain.
     void subclass();
     LRESULT callOriginal(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -47,8 +52,11 @@ protected:
     void showBackground(platform::Color color);
 
 private:
+    static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                              DWORD_PTR window);
+
     HWND hwnd_;
-    WNDPROC original_ = nullptr;
+    bool subclassed_ = false;
     HFONT font_ = nullptr;
     platform::Color textColor_{platform::SystemColor::WindowText};
     platform::Color background_{platform::SystemColor::Window};

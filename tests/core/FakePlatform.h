@@ -46,6 +46,7 @@ public:
     {
         of<platform::FormEvents>().nativeDensityChanged(pixelsPerInch, suggestedFrame);
     }
+    void nativeSystemColorsChanged() { of<platform::FormEvents>().nativeSystemColorsChanged(); }
     void nativeClick() { of<platform::ButtonEvents>().nativeClick(); }
     bool nativeCharacter(char32_t character) { return of<platform::EditEvents>().nativeCharacter(character); }
     void nativeCharacterRefused(char32_t character) { of<platform::EditEvents>().nativeCharacterRefused(character); }
@@ -186,6 +187,7 @@ public:
     std::vector<std::string> facesThatDraw{"MS Sans Serif"};
     std::string messageFaceName = "Message Face";
     int arrowWidthAt96 = 17;
+    bool highContrastOn = false;
     // The native control that the window system's focus is on: the library's last request, or
     // the last focus that a test reported.
     Native* focused = nullptr;
@@ -243,6 +245,7 @@ public:
         return std::find(facesThatDraw.begin(), facesThatDraw.end(), font.face) != facesThatDraw.end();
     }
     std::string messageFace() const override { return messageFaceName; }
+    bool highContrast() const override { return highContrastOn; }
     int systemArrowWidth(const platform::NativeForm&) const override { return arrowWidthAt96 * pixelsPerInch / 96; }
     int pixelsPerInchAt(int left, int top) const override
     {

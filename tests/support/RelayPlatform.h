@@ -43,6 +43,7 @@ public:
         return real_->drawsEveryCharacter(font, text);
     }
     std::string messageFace() const override { return real_->messageFace(); }
+    bool highContrast() const override { return real_->highContrast(); }
     int systemArrowWidth(const gui::platform::NativeForm& form) const override { return real_->systemArrowWidth(form); }
     int lineHeight(const gui::platform::FontSpec& font) const override { return real_->lineHeight(font); }
     gui::platform::Size textExtent(const gui::platform::FontSpec& font, std::string_view text) const override

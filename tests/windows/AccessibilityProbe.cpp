@@ -7,8 +7,9 @@
 //   accessibility_probe objects  one line for each control, in z-order: its window class; whether
 //                                two requests for its object give the same object; which of the
 //                                interfaces beside IAccessible that the system's own object for it
-//                                answers the control's object does not; and the system's object's
-//                                role
+//                                answers the control's object does not; which of those that only
+//                                the system's object should answer it answers; and the system's
+//                                object's role
 //   accessibility_probe press TEXT  puts TEXT into the number field, as a paste would, leaving the
 //                                focus there; presses the button "Licz silnię" through its default
 //                                action; then prints the number field's text and the result field's
@@ -137,15 +138,31 @@ IUnknown* identity(IUnknown* object)
     return unknown;
 }
 
-// What assistive technology may ask of an object beside IAccessible.
-const struct {
+struct NamedInterface {
     const wchar_t* name;
     IID iid;
-} otherInterfaces[] = {
-    {L"IServiceProvider", __uuidof(IServiceProvider)},
+};
+// What assistive technology may ask of an object beside IAccessible, and a control's own object
+// answers itself where the system's object answers it.
+const NamedInterface otherInterfaces[] = {
     {L"IEnumVARIANT", __uuidof(IEnumVARIANT)},
     {L"IOleWindow", __uuidof(IOleWindow)},
 };
+// What only the system's object answers: its services (among them the one by which it tells that
+// it is the system's proxy) and the interface of an object free of its thread.
+const NamedInterface systemsOwn[] = {
+    {L"IServiceProvider", __uuidof(IServiceProvider)},
+    {L"IAgileObject", IID_IAgileObject},
+};
+
+// Which of the interfaces the object answers, with commas.
+std::wstring answered(IUnknown* object, const NamedInterface (&interfaces)[2])
+{
+    std::wstring names;
+    for (const auto& other : interfaces)
+        if (answers(object, other.iid)) names += (names.empty() ? L"" : L",") + std::wstring(other.name);
+    return names.empty() ? L"none" : names;
+}
 
 std::string objectsOf(const Control& control)
 {
@@ -167,7 +184,8 @@ std::string objectsOf(const Control& control)
         systemRole = roleText(system);
         system->Release();
     }
-    line += L" | missing: " + (missing.empty() ? std::wstring(L"none") : missing) + L" | system's role=" + systemRole;
+    line += L" | missing: " + (missing.empty() ? std::wstring(L"none") : missing) +
+        L" | system's own: " + answered(control.accessible, systemsOwn) + L" | system's role=" + systemRole;
     return utf8(line);
 }
 

@@ -1,6 +1,7 @@
 // Keyboard cues on Windows, as the dialog manager gives them: the window starts with focus
-// rectangles shown or hidden as the user set Windows to show them, and shows them once the
-// keyboard moves the focus. Read at the level of the messages, since Wine keeps no such state.
+// rectangles shown or hidden as the user set Windows to show them (always, or after the keyboard),
+// and shows them once the keyboard moves the focus. Read at the level of the messages, since Wine
+// keeps no such state.
 
 #include "Unit1.h"
 
@@ -18,15 +19,17 @@ using namespace win32_window;
 // What each WM_CHANGEUISTATE sent to a top-level window of this thread asked for.
 std::vector<WPARAM> changesAsked;
 
-// Whether focus rectangles show once the changes asked for are made, from the state given.
-bool focusShownAfterChanges(bool shownBefore)
+// Whether focus rectangles show once the changes asked for are made, from the state given, where
+// the last input came by the keyboard or by the mouse: the window procedure's default answer to
+// UIS_INITIALIZE shows them after the keyboard and hides them after the mouse.
+bool focusShownAfterChanges(bool shownBefore, bool lastInputByKeyboard)
 {
     bool shown = shownBefore;
     for (const WPARAM change : changesAsked) {
         if ((HIWORD(change) & UISF_HIDEFOCUS) == 0) continue;
         if (LOWORD(change) == UIS_CLEAR) shown = true;
         if (LOWORD(change) == UIS_SET) shown = false;
-        if (LOWORD(change) == UIS_INITIALIZE) shown = !shownBefore;
+        if (LOWORD(change) == UIS_INITIALIZE) shown = lastInputByKeyboard;
     }
     return shown;
 }
@@ -81,9 +84,13 @@ TEST_F(KeyboardCues, AtFirstAsWindowsIsSetToShowThem)
         ASSERT_EQ(now, always);
         changesAsked.clear();
         open();
-        // Whatever the window's state was before, it is the user's setting now.
+        // Whatever the window's state was before, it is the user's setting now: always shown, or
+        // shown as the last input leaves it, so that a program started from the keyboard shows
+        // where its focus is.
         for (const bool before : {false, true})
-            EXPECT_EQ(focusShownAfterChanges(before), bool(always)) << "cues always: " << always;
+            for (const bool byKeyboard : {false, true})
+                EXPECT_EQ(focusShownAfterChanges(before, byKeyboard), always || byKeyboard)
+                    << "cues always: " << always << ", the last input by the keyboard: " << byKeyboard;
         gui::Application->Shutdown();
     }
     SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(INT_PTR{saved}), 0);
@@ -112,7 +119,8 @@ TEST_F(KeyboardCues, TheFocusShowsOnceTheKeyboardMovesIt)
         keys[VK_SHIFT] = 0;
         SetKeyboardState(keys);
         EXPECT_EQ(GetFocus(), key.next) << "shift: " << key.shift;
-        EXPECT_TRUE(focusShownAfterChanges(false)) << "shift: " << key.shift;
+        // Shown by what the Tab asked for, even where the mouse came last before it.
+        EXPECT_TRUE(focusShownAfterChanges(false, false)) << "shift: " << key.shift;
     }
 }
 

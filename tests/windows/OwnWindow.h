@@ -50,6 +50,16 @@ inline HWND resultField()
     return GetWindow(child(L"Static", L"n!"), GW_HWNDNEXT);
 }
 
+// Handles what the window was sent and posted, as the program's loop would.
+inline void takeMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 inline std::wstring textOf(HWND hwnd)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');

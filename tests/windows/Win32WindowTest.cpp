@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -17,15 +19,6 @@
 namespace {
 
 using namespace win32_window;
-
-void takeMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
 
 // The events of a changed value that the system hands assistive tools, each as the window and
 // object it came from.
@@ -202,6 +195,51 @@ TEST_F(Win32WindowTest, ARightClickIntoAnotherFieldOpensAMenuOfItsSelection)
         EXPECT_EQ(offered.cut, offered.selection) << textOf(field);
         EXPECT_EQ(offered.copy, offered.selection) << textOf(field);
         EXPECT_EQ(offered.remove, offered.selection) << textOf(field);
+    }
+}
+
+// Another program's subclass of a control, made after the library's: the windows whose last
+// message it heard, and the procedure it replaced, where it replaced one.
+std::vector<HWND> heardGoing;
+WNDPROC replaced = nullptr;
+
+LRESULT CALLBACK laterSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY) heardGoing.push_back(hwnd);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK laterReplacement(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCDESTROY) heardGoing.push_back(hwnd);
+    return CallWindowProcW(replaced, hwnd, message, wParam, lParam);
+}
+
+// The library leaves its place in a control's chain of subclasses as the control goes, and
+// whoever subclassed the control after it, either way, still hears its last message.
+TEST_F(Win32WindowTest, ASubclassMadeAfterTheLibrarysStaysAsTheControlGoes)
+{
+    for (const bool throughTheChain : {true, false}) {
+        if (Form1 == nullptr) SetUp();  // the window again, for the second way
+        const HWND field = numberField(), pressed = button();
+        ASSERT_TRUE(field != nullptr && pressed != nullptr);
+        if (throughTheChain) {
+            ASSERT_TRUE(SetWindowSubclass(field, &laterSubclass, 1, 0));
+            ASSERT_TRUE(SetWindowSubclass(pressed, &laterSubclass, 1, 0));
+        } else {
+            replaced = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&laterReplacement)));
+            ASSERT_NE(replaced, nullptr);
+        }
+        heardGoing.clear();
+        delete Form1;
+        Form1 = nullptr;
+        takeMessages();
+        std::vector<HWND> expected{field};
+        if (throughTheChain) expected.push_back(pressed);
+        for (HWND window : expected)
+            EXPECT_TRUE(std::find(heardGoing.begin(), heardGoing.end(), window) != heardGoing.end())
+                << "through the chain: " << throughTheChain << (window == field ? ", the number field" : ", the button");
     }
 }
 

@@ -120,10 +120,11 @@ section_accessibility() {
     check "the number field's arrows are a spin button holding the field's value" "role=spin box value=1" \
         "$(probe read | awk -F' [|] ' '$1 == "msctls_updown32" { print $3 " " $4 }')"
     # Wine's own objects for the button and the up-down know neither (a client area, no name), so the
-    # controls answer with objects of their own: each the same one at every request, and answering
-    # every other interface that the system's object answers.
-    check "the button's and the arrows' own objects keep their identity and answer all that the system's do" \
-        "msctls_updown32 | same object: yes | missing: none | system's role=client Button | same object: yes | missing: none | system's role=client" \
+    # controls answer with objects of their own: each the same one at every request, answering the
+    # system object's children and window itself, and none of the interfaces that are the system
+    # object's alone.
+    check "the button's and the arrows' own objects keep their identity and answer their own interfaces only" \
+        "msctls_updown32 | same object: yes | missing: none | system's own: none | system's role=client Button | same object: yes | missing: none | system's own: none | system's role=client" \
         "$(probe objects | grep -E '^(msctls_updown32|Button) ' | tr '\n' ' ' | sed 's/ $//')"
     check "the button's default action, where the system gives it no word, is Press" "action=Press" \
         "$(probe read | awk -F' [|] ' '$1 == "Button" { print $6 }')"
