@@ -228,3 +228,27 @@ TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNotAndOnlyWhileIt
     for (const std::string& entry : platform_->logSince(since))
         EXPECT_FALSE(entry.find("announce") != std::string::npos) << entry;
 }
+
+// A press while the window is not active (a click that moved no focus) is told as well; once the
+// window is activated, the focus goes back to the button (as Qt gives it) or to the window itself
+// (as Win32 does), and the screen reader follows the button, so what was told is taken back.
+TEST_F(Focus, WhatWasToldWhileTheWindowWasNotActiveIsTakenBackAsItIsActivated)
+{
+    const struct {
+        const char* name;
+        bool toTheWindow;
+    } cases[] = {{"to the button", false}, {"to the window", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        spin().text = "6";
+        button().events->nativeClick();
+        ASSERT_EQ(count(platform_->log, "Edit1 announce 720"), 1);
+        const std::size_t since = logSize();
+        if (c.toTheWindow) form().events->nativeFocusIn(FocusReason::Restored);
+        else button().events->nativeFocusIn(FocusReason::Restored);
+        EXPECT_EQ(count(platform_->logSince(since), "Edit1 endAnnouncement"), 1);
+        EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+        TearDown();
+    }
+}
