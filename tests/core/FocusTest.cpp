@@ -83,24 +83,29 @@ TEST_F(Focus, EnteringAnEditSelectsItsTextUnlessAMousePressBroughtTheFocus)
     }
 }
 
+// The control that had the focus is left before the next is entered: the number field shows its
+// clamped text before the result field selects its own.
 TEST_F(Focus, TabAndShiftTabGoRoundTheTabOrderLeavingAndEnteringEachControl)
 {
     open();
-    spin().text = "-3";
     const struct {
+        const char* typed;  // into the number field before the key, where not null
         Key key;
         const char* focused;
         Log asked;
     } steps[] = {
-        {Key::Tab, "Button1", {"SpinEdit1 setText 1", "SpinEdit1 moveCaretToStart", "Button1 setFocus"}},
-        {Key::Tab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
-        {Key::Tab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
-        {Key::BackTab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
-        {Key::BackTab, "Button1", {"Button1 setFocus"}},
-        {Key::BackTab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {"-3", Key::Tab, "Button1", {"SpinEdit1 setText 1", "SpinEdit1 moveCaretToStart", "Button1 setFocus"}},
+        {nullptr, Key::Tab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
+        {nullptr, Key::Tab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {nullptr, Key::BackTab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
+        {nullptr, Key::BackTab, "Button1", {"Button1 setFocus"}},
+        {nullptr, Key::BackTab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {"20", Key::BackTab, "Edit1",
+         {"SpinEdit1 setText 16", "SpinEdit1 moveCaretToStart", "Edit1 selectAll", "Edit1 setFocus"}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.focused);
+        if (step.typed != nullptr) spin().text = step.typed;
         const std::size_t before = logSize();
         EXPECT_TRUE(form().events->nativeKey(step.key));
         EXPECT_EQ(platform_->logSince(before), step.asked);
