@@ -283,6 +283,32 @@ private slots:
         QCOMPARE(platform_.beeps() - before, beeps);
     }
 
+    // A key press's whole text is judged, as QLineEdit inserts all of it; Delete types nothing,
+    // whatever text the keyboard reports with it (some report U+007F).
+    void aKeysWholeTextIsJudgedAndDeleteTypesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("two digits") << int(Qt::Key_unknown) << QString("45") << QString("4512") << 0;
+        QTest::newRow("a digit, then a letter") << int(Qt::Key_unknown) << QString("4a") << QString("12") << 1;
+        QTest::newRow("Delete, with U+007F") << int(Qt::Key_Delete) << QString(QChar(0x7F)) << QString("2") << 0;
+    }
+    void aKeysWholeTextIsJudgedAndDeleteTypesNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        typeIntoNumberField("12");
+        numberField()->setCursorPosition(0);
+        const int before = platform_.beeps();
+        QTest::sendKeyEvent(QTest::Click, numberField(), Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(numberField()->text(), shown);
+        QCOMPARE(platform_.beeps() - before, beeps);
+    }
+
     // Text that reaches the number field while the button has the focus, dropped on it or set by
     // another program, is put into the range at once: the next press computes from it clamped.
     void textArrivingWithoutTheFocusIsPutIntoTheRange_data()
