@@ -207,6 +207,28 @@ private slots:
         QCOMPARE(button()->accessibleDescription(), QString());
     }
 
+    // A press while the window is not active (an assistive tool's) is told through the window,
+    // where no control has the focus; once the window is activated, the focus is the button's
+    // again and the screen reader follows it, so the result is taken back.
+    void aResultToldWhileTheWindowIsNotActiveIsTakenBackAsItIsActivated()
+    {
+        typeIntoNumberField("6");
+        QWidget other;
+        other.setWindowTitle("another window");
+        other.show();
+        other.activateWindow();
+        QVERIFY(becomesActive(&other));
+        button()->click();
+        QCOMPARE(resultField()->text(), QString("720"));
+        QCOMPARE(window()->accessibleDescription(), QString("720"));
+        if (onWayland()) other.hide();
+        else window()->activateWindow();
+        QVERIFY(becomesActive(window()));
+        QCOMPARE(QApplication::focusWidget(), button());
+        QCOMPARE(window()->accessibleDescription(), QString());
+        QCOMPARE(button()->accessibleDescription(), QString());
+    }
+
     void leavingTheFieldClampsButSwitchingWindowsDoesNot()
     {
         typeIntoNumberField("0");
