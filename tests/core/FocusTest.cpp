@@ -15,7 +15,21 @@ using Log = std::vector<std::string>;
 
 namespace {
 
-class Focus : public MainWindowTest {};
+// As the window is activated again, the window system gives the focus back to the control that
+// had it (as Qt does) or to the window itself (as Win32 does).
+struct Activation {
+    const char* name;
+    bool toTheWindow;
+};
+const Activation activations[] = {{"to the control", false}, {"to the window", true}};
+
+class Focus : public MainWindowTest {
+protected:
+    void activate(const Activation& activation, fake::Native& control)
+    {
+        (activation.toTheWindow ? form() : control).events->nativeFocusIn(FocusReason::Restored);
+    }
+};
 
 TEST_F(Focus, OnShowTheFirstControlInTheTabOrderTakesItWithItsTextSelected)
 {
@@ -25,25 +39,17 @@ TEST_F(Focus, OnShowTheFirstControlInTheTabOrderTakesItWithItsTextSelected)
     EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
 }
 
-// The window is left for another one and activated again, three times; the window system gives
-// the focus back to the field (as Qt does) or to the window itself (as Win32 does).
+// The window is left for another one and activated again, three times.
 TEST_F(Focus, EachActivationGivesTheFocusBackWithoutEnteringTheFieldAgain)
 {
-    const struct {
-        const char* name;
-        bool toTheWindow;
-    } cases[] = {{"to the field", false}, {"to the window", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Activation& activation : activations) {
+        SCOPED_TRACE(activation.name);
         open();
         spin().events->nativeFocusIn(FocusReason::Restored);  // the first activation
         spin().text = "20";                                   // typed over the selection
         const std::size_t typed = logSize();
-        for (int i = 0; i < 3; ++i) {
-            if (c.toTheWindow) form().events->nativeFocusIn(FocusReason::Restored);
-            else spin().events->nativeFocusIn(FocusReason::Restored);
-        }
-        const Log expected = c.toTheWindow ? Log(3, "SpinEdit1 setFocus") : Log{};
+        for (int i = 0; i < 3; ++i) activate(activation, spin());
+        const Log expected = activation.toTheWindow ? Log(3, "SpinEdit1 setFocus") : Log{};
         EXPECT_EQ(platform_->logSince(typed), expected);
         EXPECT_EQ(spin().selectAllCount, 1);
         EXPECT_EQ(spin().text, "20");  // switching windows is no leaving of the field
@@ -235,23 +241,18 @@ TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNotAndOnlyWhileIt
 }
 
 // A press while the window is not active (a click that moved no focus) is told as well; once the
-// window is activated, the focus goes back to the button (as Qt gives it) or to the window itself
-// (as Win32 does), and the screen reader follows the button, so what was told is taken back.
+// window is activated and the focus is the button's again, the screen reader follows the button,
+// so what was told is taken back.
 TEST_F(Focus, WhatWasToldWhileTheWindowWasNotActiveIsTakenBackAsItIsActivated)
 {
-    const struct {
-        const char* name;
-        bool toTheWindow;
-    } cases[] = {{"to the button", false}, {"to the window", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Activation& activation : activations) {
+        SCOPED_TRACE(activation.name);
         open();
         spin().text = "6";
         button().events->nativeClick();
         ASSERT_EQ(count(platform_->log, "Edit1 announce 720"), 1);
         const std::size_t since = logSize();
-        if (c.toTheWindow) form().events->nativeFocusIn(FocusReason::Restored);
-        else button().events->nativeFocusIn(FocusReason::Restored);
+        activate(activation, button());
         EXPECT_EQ(count(platform_->logSince(since), "Edit1 endAnnouncement"), 1);
         EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
         TearDown();
