@@ -171,9 +171,12 @@ void TForm::FocusControl(TWinControl& control, platform::FocusReason reason)
     if (control.HandleAllocated()) control.Native()->setFocus(reason);
 }
 
+// A result told while the window was not active stays for assistive tools only until the window
+// is activated: from then on they follow the focused control, which tells what is current.
 void TForm::FocusArrived(TWinControl& control, platform::FocusReason reason)
 {
     const bool givenBack = reason == platform::FocusReason::Restored && activeControl_ != nullptr;
+    if (givenBack) EndAnnouncement();
     MoveFocus(control, givenBack ? std::nullopt : std::optional(reason));
 }
 
@@ -229,10 +232,12 @@ void TForm::SelectNext(int direction)
     FocusControl(*tabOrder_[static_cast<std::size_t>(next)], platform::FocusReason::Keyboard);
 }
 
-// The window took the focus itself, as it was activated: the control that had it takes it back,
-// or at first the first control in the tab order.
+// The window took the focus itself, as it was activated: what was told while it was not active is
+// taken back, and the control that had the focus takes it back, or at first the first control in
+// the tab order.
 void TForm::nativeFocusIn(platform::FocusReason)
 {
+    EndAnnouncement();
     TWinControl* control = activeControl_ != nullptr ? activeControl_ : tabOrder_.empty() ? nullptr : tabOrder_.front();
     if (control != nullptr) FocusControl(*control, platform::FocusReason::Other);
 }

@@ -57,7 +57,8 @@ public:
     // Called by a control of the form as it is freed.
     void ControlGone(TWinControl& control);
     // A field of the form told assistive tools its new text. What it told stays for them to read
-    // until the focus moves or another field's text changes, when it would no longer be current.
+    // until the focus moves, the window is activated again, or another field's text changes, when
+    // it would no longer be current.
     void Announced(TCustomEdit& edit);
     void TextChanged(const TCustomEdit& edit);
 

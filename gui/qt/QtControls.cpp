@@ -134,6 +134,17 @@ LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events) : 
     connect(this, &QLineEdit::textChanged, this, [this] { events_.nativeTextChanged(); });
 }
 
+// Measured from the caret, which QLineEdit places where its scrolling shows it.
+QRect LineEditWidget::characterRect(int offset) const
+{
+    const QString shown = displayText();
+    const QFontMetrics metrics = fontMetrics();
+    const QRect caret = cursorRect();
+    const int left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                     metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {left, caret.top(), metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
+}
+
 void LineEditWidget::keyPressEvent(QKeyEvent* event)
 {
     if (const auto key = libraryKey(*event); key && events_.nativeKey(*key)) {

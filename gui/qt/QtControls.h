@@ -56,6 +56,10 @@ class LineEditWidget : public QLineEdit {
 public:
     LineEditWidget(QWidget* parent, platform::EditEvents& events);
 
+    // Where the character at an offset within the text is drawn, in the widget's coordinates:
+    // for assistive tools.
+    QRect characterRect(int offset) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include <exception>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -18,6 +19,26 @@ TEST_F(Application, TitleComesFromTheExecutablesFileName)
     Form1->Button1->SetOnClick([](gui::TObject*) { throw std::runtime_error("Brak danych"); });
     button().events->nativeClick();
     EXPECT_EQ(platform_->log.back(), "error box Dezovo: Brak danych.");
+}
+
+// What a handler throws, of any type, is shown by the application itself: the Win32 loop has no
+// catch of its own behind it.
+TEST_F(Application, AnExceptionOfAnyTypeFromAHandlerIsShownInTheErrorBox)
+{
+    open();
+    const struct {
+        std::function<void()> thrower;
+        const char* shown;
+    } cases[] = {
+        {[] { throw std::runtime_error("Brak danych"); }, "error box Dezovo: Brak danych."},
+        {[] { throw 42; }, "error box Dezovo: Unknown exception."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Form1->Button1->SetOnClick([&c](gui::TObject*) { c.thrower(); });
+        EXPECT_NO_THROW(button().events->nativeClick());
+        EXPECT_EQ(platform_->log.back(), c.shown);
+    }
 }
 
 // What escapes a backend's own handling of an event comes to the application as it is, of any type.

@@ -15,7 +15,21 @@ using Log = std::vector<std::string>;
 
 namespace {
 
-class Focus : public MainWindowTest {};
+// As the window is activated again, the window system gives the focus back to the control that
+// had it (as Qt does) or to the window itself (as Win32 does).
+struct Activation {
+    const char* name;
+    bool toTheWindow;
+};
+const Activation activations[] = {{"to the control", false}, {"to the window", true}};
+
+class Focus : public MainWindowTest {
+protected:
+    void activate(const Activation& activation, fake::Native& control)
+    {
+        (activation.toTheWindow ? form() : control).events->nativeFocusIn(FocusReason::Restored);
+    }
+};
 
 TEST_F(Focus, OnShowTheFirstControlInTheTabOrderTakesItWithItsTextSelected)
 {
@@ -25,25 +39,17 @@ TEST_F(Focus, OnShowTheFirstControlInTheTabOrderTakesItWithItsTextSelected)
     EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
 }
 
-// The window is left for another one and activated again, three times; the window system gives
-// the focus back to the field (as Qt does) or to the window itself (as Win32 does).
+// The window is left for another one and activated again, three times.
 TEST_F(Focus, EachActivationGivesTheFocusBackWithoutEnteringTheFieldAgain)
 {
-    const struct {
-        const char* name;
-        bool toTheWindow;
-    } cases[] = {{"to the field", false}, {"to the window", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const Activation& activation : activations) {
+        SCOPED_TRACE(activation.name);
         open();
         spin().events->nativeFocusIn(FocusReason::Restored);  // the first activation
         spin().text = "20";                                   // typed over the selection
         const std::size_t typed = logSize();
-        for (int i = 0; i < 3; ++i) {
-            if (c.toTheWindow) form().events->nativeFocusIn(FocusReason::Restored);
-            else spin().events->nativeFocusIn(FocusReason::Restored);
-        }
-        const Log expected = c.toTheWindow ? Log(3, "SpinEdit1 setFocus") : Log{};
+        for (int i = 0; i < 3; ++i) activate(activation, spin());
+        const Log expected = activation.toTheWindow ? Log(3, "SpinEdit1 setFocus") : Log{};
         EXPECT_EQ(platform_->logSince(typed), expected);
         EXPECT_EQ(spin().selectAllCount, 1);
         EXPECT_EQ(spin().text, "20");  // switching windows is no leaving of the field
@@ -83,24 +89,29 @@ TEST_F(Focus, EnteringAnEditSelectsItsTextUnlessAMousePressBroughtTheFocus)
     }
 }
 
+// The control that had the focus is left before the next is entered: the number field shows its
+// clamped text before the result field selects its own.
 TEST_F(Focus, TabAndShiftTabGoRoundTheTabOrderLeavingAndEnteringEachControl)
 {
     open();
-    spin().text = "-3";
     const struct {
+        const char* typed;  // into the number field before the key, where not null
         Key key;
         const char* focused;
         Log asked;
     } steps[] = {
-        {Key::Tab, "Button1", {"SpinEdit1 setText 1", "SpinEdit1 moveCaretToStart", "Button1 setFocus"}},
-        {Key::Tab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
-        {Key::Tab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
-        {Key::BackTab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
-        {Key::BackTab, "Button1", {"Button1 setFocus"}},
-        {Key::BackTab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {"-3", Key::Tab, "Button1", {"SpinEdit1 setText 1", "SpinEdit1 moveCaretToStart", "Button1 setFocus"}},
+        {nullptr, Key::Tab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
+        {nullptr, Key::Tab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {nullptr, Key::BackTab, "Edit1", {"Edit1 selectAll", "Edit1 setFocus"}},
+        {nullptr, Key::BackTab, "Button1", {"Button1 setFocus"}},
+        {nullptr, Key::BackTab, "SpinEdit1", {"SpinEdit1 selectAll", "SpinEdit1 setFocus"}},
+        {"20", Key::BackTab, "Edit1",
+         {"SpinEdit1 setText 16", "SpinEdit1 moveCaretToStart", "Edit1 selectAll", "Edit1 setFocus"}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.focused);
+        if (step.typed != nullptr) spin().text = step.typed;
         const std::size_t before = logSize();
         EXPECT_TRUE(form().events->nativeKey(step.key));
         EXPECT_EQ(platform_->logSince(before), step.asked);
@@ -227,4 +238,23 @@ TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNotAndOnlyWhileIt
     Form1->SpinEdit1->SetText("20");
     for (const std::string& entry : platform_->logSince(since))
         EXPECT_FALSE(entry.find("announce") != std::string::npos) << entry;
+}
+
+// A press while the window is not active (a click that moved no focus) is told as well; once the
+// window is activated and the focus is the button's again, the screen reader follows the button,
+// so what was told is taken back.
+TEST_F(Focus, WhatWasToldWhileTheWindowWasNotActiveIsTakenBackAsItIsActivated)
+{
+    for (const Activation& activation : activations) {
+        SCOPED_TRACE(activation.name);
+        open();
+        spin().text = "6";
+        button().events->nativeClick();
+        ASSERT_EQ(count(platform_->log, "Edit1 announce 720"), 1);
+        const std::size_t since = logSize();
+        activate(activation, button());
+        EXPECT_EQ(count(platform_->logSince(since), "Edit1 endAnnouncement"), 1);
+        EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+        TearDown();
+    }
 }

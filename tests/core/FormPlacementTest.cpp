@@ -151,6 +151,24 @@ TEST_F(FormPlacement, TheFrameIsPlacedAgainWhenTheWindowSystemsFrameChanges)
     EXPECT_EQ(form().bounds, (Rect{192, 81, 289, 226}));  // 322 * 26/29 = 288.7, 252 * 26/29 = 225.9
 }
 
+// On a denser screen the window system's frame is larger than at the layout's density. The frame
+// reported again is the same frame, at today's density; after a move to another density the
+// window keeps the frame that the window system suggested, and the frame of the new density is
+// the one it was placed with.
+TEST_F(FormPlacement, TheFrameIsComparedAtTodaysDensityBeforeAndAfterTheDensityChanges)
+{
+    open([](fake::FakePlatform& platform) { platform.pixelsPerInch = 192; });
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 0);
+
+    const Rect suggested{300, 200, 480, 390};
+    form().events->nativeDensityChanged(144, suggested);
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 1);
+    EXPECT_EQ(form().bounds, suggested);
+    EXPECT_EQ(Form1->PlacedFrame(), suggested);
+}
+
 // A window that opens maximised or minimised leaves its frame to the window system.
 TEST_F(FormPlacement, AWindowThatIsNotInItsNormalStateIsNotPlaced)
 {

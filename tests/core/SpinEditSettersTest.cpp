@@ -135,6 +135,9 @@ TEST_F(SpinEditSetters, AFieldWithTheFocusIsPutIntoItsRangeAsItIsLeft)
     EXPECT_EQ(field().text, "99");
     field_->SetMinValue(10);
     EXPECT_EQ(field().text, "99");
+    // A value is the program's, not the user's half-typed text: it is clamped as it is set.
+    field_->SetValue(99);
+    EXPECT_EQ(field().text, "16");
 }
 
 // Text from elsewhere that arrives while the library sets its own is judged as any other: the

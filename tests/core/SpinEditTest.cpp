@@ -5,6 +5,7 @@
 
 #include "Factorial.h"
 
+#include <cstdint>
 #include <string>
 
 using gui::platform::Key;
@@ -111,6 +112,37 @@ TEST_F(SpinEdit, AssistiveToolsReadItsRangeAndValueAndSetItClamped)
     EXPECT_EQ(spin().shownValue, 16);
     EXPECT_FALSE(spin().events->nativeSetValue("abc"));
     EXPECT_EQ(spin().text, "16");
+}
+
+// A step is summed past 32 bits and ends at the bound it crosses, with the focus in the field
+// (where nothing else would put the text into the range) and at the ends of the 32-bit range.
+TEST_F(SpinEdit, AStepEndsAtTheBoundItCrossesWithoutWrappingAround)
+{
+    constexpr int lowest = INT32_MIN, highest = INT32_MAX;
+    const struct {
+        int minimum, maximum, increment;
+        const char* text;
+        int direction;
+        const char* stepped;
+    } cases[] = {
+        {lowest, highest, 1000000000, "2000000000", +1, "2147483647"},
+        {lowest, highest, 1000000000, "-2000000000", -1, "-2147483648"},
+        {lowest, highest, highest, "2147483647", +1, "2147483647"},
+        {1, 16, 10, "12", +1, "16"},
+        {1, 16, 10, "5", -1, "1"},
+    };
+    open();
+    ASSERT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.direction > 0 ? " up" : " down"));
+        Form1->SpinEdit1->SetMinValue(c.minimum);
+        Form1->SpinEdit1->SetMaxValue(c.maximum);
+        Form1->SpinEdit1->SetIncrement(c.increment);
+        spin().text = c.text;
+        spin().events->nativeTextChanged();
+        EXPECT_TRUE(spin().events->nativeKey(c.direction > 0 ? Key::Up : Key::Down));
+        EXPECT_EQ(spin().text, c.stepped);
+    }
 }
 
 // Without its editor the field is read-only to the user by every path the window system has

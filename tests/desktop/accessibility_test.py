@@ -8,12 +8,13 @@
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import warnings
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 # pyatspi calls parts of libatspi that say they are deprecated; the calls still work.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -62,7 +63,9 @@ class ProgramUnderTest(unittest.TestCase):
         # The registry runs before the program starts, so that the program finds it to register with.
         pyatspi.Registry.getDesktop(0)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        cls.process = subprocess.Popen([PROGRAM], env=environment)
+        # What the program writes on stderr is kept, for a test to see that it wrote nothing.
+        cls.stderr = tempfile.TemporaryFile()
+        cls.process = subprocess.Popen([PROGRAM], env=environment, stderr=cls.stderr)
 
         def application():
             if cls.process.poll() is not None:  # no window will come
@@ -80,6 +83,13 @@ class ProgramUnderTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.process.terminate()
         cls.process.wait(10)
+        sys.stderr.write(cls.program_stderr())
+        cls.stderr.close()
+
+    @classmethod
+    def program_stderr(cls):
+        cls.stderr.seek(0)
+        return cls.stderr.read().decode(errors="replace")
 
     def find(self, role, name):
         for accessible in descendants(self.frame):
@@ -206,6 +216,91 @@ class WindowAsAScreenReaderFindsIt(ProgramUnderTest):
                 self.type_into_number_field(typed)
                 button.queryAction().doAction(0)
                 self.wait_for_result(16, FACTORIAL_16)
+
+
+class AssistiveCallsAsTheyCome(ProgramUnderTest):
+    """Calls to the text fields over D-Bus as a hostile or careless tool makes them, with offsets at
+    the ends of the 32-bit range: each is answered within a few seconds, held within the text, with
+    nothing written on stderr and the program's memory kept small."""
+
+    SECONDS = 3
+    GROWTH_KB = 100 * 1024
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                                    Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        cls.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+        def process_of(name):
+            return cls.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                     "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)), None,
+                                     Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+
+        names = cls.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames",
+                                  None, None, Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+        cls.bus_name = next(n for n in names if n.startswith(":") and process_of(n) == cls.process.pid)
+
+    def resident_kb(self):
+        with open("/proc/%d/status" % self.process.pid) as status:
+            return int(status.read().split("VmRSS:")[1].split()[0])
+
+    def call(self, accessible, interface, method, signature, arguments):
+        """The reply, once it is checked that it came in time and cost nothing to see."""
+        memory, written = self.resident_kb(), self.program_stderr()
+        try:
+            reply = self.bus.call_sync(self.bus_name, accessible.path, "org.a11y.atspi." + interface, method,
+                                       GLib.Variant(signature, arguments) if signature else None, None,
+                                       Gio.DBusCallFlags.NONE,
+                                       self.SECONDS * 1000, None).unpack()
+        except GLib.Error as error:
+            self.fail("%s%r: %s" % (method, arguments, error.message))
+        self.assertEqual(self.program_stderr()[len(written):], "", "written on stderr by %s%r" % (method, arguments))
+        self.assertLess(self.resident_kb() - memory, self.GROWTH_KB, "memory taken by %s%r" % (method, arguments))
+        return reply
+
+    def test_01_offsets_beyond_the_text_are_held_within_it(self):
+        lowest, highest = -2147483648, 2147483647
+        result = self.find(pyatspi.ROLE_TEXT, "n!")
+        self.call(result, "EditableText", "SetTextContents", "(s)", ("12",))
+        # Each call, its reply, and the text afterwards.
+        for call, reply, text in (
+                (("EditableText", "InsertText", "(isi)", (highest, "x", 1)), (True,), "12x"),
+                (("EditableText", "InsertText", "(isi)", (lowest, "y", 1)), (True,), "y12x"),
+                (("Text", "GetText", "(ii)", (lowest, highest)), ("y12x",), "y12x"),
+                (("Text", "GetText", "(ii)", (highest, lowest)), ("",), "y12x"),
+                (("Text", "GetCharacterAtOffset", "(i)", (highest,)), (0,), "y12x"),
+                (("Text", "GetCharacterExtents", "(iu)", (highest, 0)), (0, 0, 0, 0), "y12x"),
+                (("Text", "GetAttributeRun", "(ib)", (highest, False)), ({}, 0, 4), "y12x"),
+                (("Text", "SetCaretOffset", "(i)", (highest,)), (True,), "y12x"),
+                (("Text", "GetCaretOffset", None, None), (4,), "y12x"),
+                (("Text", "SetSelection", "(iii)", (0, lowest, highest)), (True,), "y12x"),
+                (("Text", "GetSelection", "(i)", (0,)), (0, 4), "y12x"),
+                (("Text", "GetSelection", "(i)", (highest,)), (0, 0), "y12x"),
+                (("EditableText", "CopyText", "(ii)", (lowest, highest)), (True,), "y12x"),
+                # An end before the start is no range: nothing is cut.
+                (("EditableText", "CutText", "(ii)", (highest, lowest)), (True,), "y12x"),
+                (("EditableText", "DeleteText", "(ii)", (3, highest)), (True,), "y12"),
+                (("EditableText", "DeleteText", "(ii)", (highest, highest)), (True,), "y12"),
+                (("EditableText", "DeleteText", "(ii)", (lowest, 1)), (True,), "12")):
+            with self.subTest(call=call):
+                self.assertEqual(self.call(result, *call), reply)
+                self.assertEqual(self.text_of(result), text)
+        # The number field's text is a text field's too.
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        self.assertEqual(self.call(spin, "EditableText", "InsertText", "(isi)", (highest, "5", 1)), (True,))
+        self.assertEqual(self.text_of(spin), "15")
+
+    # Qt 6.4's bridge answers GetBoundedRanges itself, without asking the program's accessible
+    # objects, with a list of a type of its own that it has not registered with its D-Bus
+    # marshaller: the reply cannot be sent, two lines go to stderr, and the caller waits.
+    @unittest.expectedFailure
+    def test_02_a_bounded_ranges_query_is_answered(self):
+        result = self.find(pyatspi.ROLE_TEXT, "n!")
+        self.call(result, "Text", "GetBoundedRanges", "(iiiiuii)", (0, 0, 100, 100, 0, 0, 0))
 
 
 class WithoutAWindowManager(ProgramUnderTest):

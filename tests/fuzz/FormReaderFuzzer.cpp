@@ -4,6 +4,7 @@
 // description only fills the library's own objects.
 
 #include "FailWith.h"
+#include "Outcome.h"
 #include "Unit1.h"
 #include "core/FormReader.h"
 
@@ -52,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         gui::readForm(form, TForm1::StaticClass(), text, sourceName);
     } catch (const gui::EReadError& error) {
         expectPositionWithin(error.what(), text);
+        fuzz::outcome = "refused";
         return 0;
     }
+    fuzz::outcome = "read";
     // A form that was built holds what it was given: each field refers to one of its components.
     for (gui::TComponent* field : {static_cast<gui::TComponent*>(form.Label1), static_cast<gui::TComponent*>(form.Label2),
                                    static_cast<gui::TComponent*>(form.SpinEdit1), static_cast<gui::TComponent*>(form.Button1),

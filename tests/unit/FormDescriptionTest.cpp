@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 using namespace gui;
@@ -122,6 +123,10 @@ TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProper
         {"object Form1: TForm1\n  Font = 5\nend", "test.form:2:10: object Form1: property Font: expected a property of Font"},
         {"object Form1: TForm1\n  Left = 'x'\nend", "test.form:2:10: object Form1: property Left: expected an integer"},
         {"object Form1: TForm1\n  Left = 3000000000\nend", "test.form:2:10: object Form1: property Left: integer out of range"},
+        {"object Form1: TForm1\n  Left = 2147483648\nend", "test.form:2:10: object Form1: property Left: integer out of range"},
+        {"object Form1: TForm1\n  Top = -2147483649\nend", "test.form:2:9: object Form1: property Top: integer out of range"},
+        {"object Form1: TForm1\n  object Edit1: TEdit\n    object Label1: TLabel\n    end\n  end\nend",
+         "test.form:3:5: object Label1: only the form can hold controls"},
         {"object Form1: TForm1\n  Caption = 5\nend", "test.form:2:13: object Form1: property Caption: expected a string"},
         {"object Form1: TForm1\n  Color = clPink\nend", "test.form:2:11: object Form1: property Color: expected a colour"},
         {"object Form1: TForm1\n  OldCreateOrder = Yes\nend",
@@ -175,6 +180,15 @@ TEST(FormDescription, JoinsQuotedRunsAndCharacterCodesIntoOneString)
     // The characters either side of the surrogates, and the last one.
     readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Caption = #55295#57344#1114111\nend", "test.form");
     EXPECT_EQ(form.Caption(), "\uD7FF\uE000\U0010FFFF");
+}
+
+TEST(FormDescription, ReadsIntegersAcrossTheWhole32BitRange)
+{
+    TForm1 form(nullptr);
+    readForm(form, TForm1::StaticClass(), "object Form1: TForm1\n  Left = -2147483648\n  Top = 2147483647\nend",
+             "test.form");
+    EXPECT_EQ(form.Left(), INT32_MIN);
+    EXPECT_EQ(form.Top(), INT32_MAX);
 }
 
 TEST(FormDescription, ALabelLetsGoOfItsFocusControlWhenThatIsFreed)

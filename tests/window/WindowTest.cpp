@@ -207,6 +207,28 @@ private slots:
         QCOMPARE(button()->accessibleDescription(), QString());
     }
 
+    // A press while the window is not active (an assistive tool's) is told through the window,
+    // where no control has the focus; once the window is activated, the focus is the button's
+    // again and the screen reader follows it, so the result is taken back.
+    void aResultToldWhileTheWindowIsNotActiveIsTakenBackAsItIsActivated()
+    {
+        typeIntoNumberField("6");
+        QWidget other;
+        other.setWindowTitle("another window");
+        other.show();
+        other.activateWindow();
+        QVERIFY(becomesActive(&other));
+        button()->click();
+        QCOMPARE(resultField()->text(), QString("720"));
+        QCOMPARE(window()->accessibleDescription(), QString("720"));
+        if (onWayland()) other.hide();
+        else window()->activateWindow();
+        QVERIFY(becomesActive(window()));
+        QCOMPARE(QApplication::focusWidget(), button());
+        QCOMPARE(window()->accessibleDescription(), QString());
+        QCOMPARE(button()->accessibleDescription(), QString());
+    }
+
     void leavingTheFieldClampsButSwitchingWindowsDoesNot()
     {
         typeIntoNumberField("0");
@@ -279,6 +301,32 @@ private slots:
         typeIntoNumberField("3");
         const int before = platform_.beeps();
         QTest::sendKeyEvent(QTest::Click, numberField(), Qt::Key_unknown, typed, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(numberField()->text(), shown);
+        QCOMPARE(platform_.beeps() - before, beeps);
+    }
+
+    // A key press's whole text is judged, as QLineEdit inserts all of it; Delete types nothing,
+    // whatever text the keyboard reports with it (some report U+007F).
+    void aKeysWholeTextIsJudgedAndDeleteTypesNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("two digits") << int(Qt::Key_unknown) << QString("45") << QString("4512") << 0;
+        QTest::newRow("a digit, then a letter") << int(Qt::Key_unknown) << QString("4a") << QString("12") << 1;
+        QTest::newRow("Delete, with U+007F") << int(Qt::Key_Delete) << QString(QChar(0x7F)) << QString("2") << 0;
+    }
+    void aKeysWholeTextIsJudgedAndDeleteTypesNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        typeIntoNumberField("12");
+        numberField()->setCursorPosition(0);
+        const int before = platform_.beeps();
+        QTest::sendKeyEvent(QTest::Click, numberField(), Qt::Key(key), text, Qt::NoModifier);
         QCOMPARE(numberField()->text(), shown);
         QCOMPARE(platform_.beeps() - before, beeps);
     }
