@@ -173,15 +173,15 @@ Source: 10 (a)" ]] || { echo "$summary"; return 1; }
 
 # What the Windows installer carries.
 section_msi_files() {
-    carries() {  # the package's files, as msiextract takes them out: the tested dezovo.exe and LICENSE
+    carries() {  # the package's files, as msiextract takes them out: the tested dezovo.exe and LICENSE.txt
         local files="$work/msi-files"
         msiextract -C "$files" "$msi" >/dev/null || return 1
-        [[ "$(cd "$files" && find . -type f | LC_ALL=C sort | tr '\n' ' ')" == "./Programs/Dezovo/LICENSE ./Programs/Dezovo/dezovo.exe " ]] ||
+        [[ "$(cd "$files" && find . -type f | LC_ALL=C sort | tr '\n' ' ')" == "./Dezovo/LICENSE.txt ./Dezovo/dezovo.exe " ]] ||
             { (cd "$files" && find .); return 1; }
-        [[ "$(sha256sum <"$files/Programs/Dezovo/dezovo.exe" | cut -d' ' -f1)" == "$tested_exe_sum" ]] &&
-            cmp <(sed 's/$/\r/' LICENSE) "$files/Programs/Dezovo/LICENSE"
+        [[ "$(sha256sum <"$files/Dezovo/dezovo.exe" | cut -d' ' -f1)" == "$tested_exe_sum" ]] &&
+            cmp <(sed 's/$/\r/' LICENSE) "$files/Dezovo/LICENSE.txt"
     }
-    check "it carries the dezovo.exe that the Windows tests passed, and LICENSE" carries
+    check "it carries the dezovo.exe that the Windows tests passed, and the licence as LICENSE.txt" carries
 }
 
 # An older version refused.
