@@ -1,11 +1,12 @@
 #include "StartupChecks.h"
 
+#include "rules/Scaling.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <array>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <shared_mutex>
 #include <vector>
@@ -53,12 +54,6 @@ constexpr std::array<const char*, 2> showingNoWidgetWindow = {"vkkhrdisplay", "v
 
 // Qt draws on screens of 15 bits per pixel or more; on an 8-bit one it paints nothing at all.
 constexpr int leastColourDepth = 15;
-
-// Below a quarter, Qt lays the window out in fractions of a pixel and rounds it away (at 0.1 it
-// is 27 pixels by 1); above 16 times, a window of the library's sizes leaves X11's 16-bit
-// coordinates, and no screen made has so many pixels to the inch.
-constexpr double leastScale = 0.25;
-constexpr double greatestScale = 16;
 
 std::string platformName()
 {
@@ -147,15 +142,23 @@ std::optional<std::string> tooFewColours()
            std::to_string(leastColourDepth) + " or more)";
 }
 
-// The scale is the screen's own (Xft.dpi on X11) times QT_SCALE_FACTOR, which Qt takes as it is.
+// Each screen's device pixel ratio is its own (Xft.dpi on X11, the compositor's on Wayland) times
+// its entry of QT_SCREEN_SCALE_FACTORS times QT_SCALE_FACTOR, which Qt takes as they are. Any
+// screen counts, as the window may be moved to it.
 std::optional<std::string> unfitScale()
 {
-    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
-    if (std::isfinite(scale) && scale >= leastScale && scale <= greatestScale) return std::nullopt;
-    const std::string given = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? " (QT_SCALE_FACTOR)" : "";
-    return "cannot draw the window at a scale of " + QString::number(scale).toStdString() + given +
-           ": it can be drawn at " + QString::number(leastScale).toStdString() + " to " +
-           QString::number(greatestScale).toStdString() + " times its size";
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const double scale = screen->devicePixelRatio();
+        if (rules::isDrawableScale(scale)) continue;
+        std::string givenBy;
+        for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+            if (qEnvironmentVariableIsSet(variable)) givenBy += (givenBy.empty() ? " (" : ", ") + std::string(variable);
+        if (!givenBy.empty()) givenBy += ")";
+        return "cannot draw the window at a scale of " + QString::number(scale).toStdString() + givenBy +
+               ": it can be drawn at " + QString::number(rules::leastDrawableScale).toStdString() + " to " +
+               QString::number(rules::greatestDrawableScale).toStdString() + " times its size";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> reasonNotToShowWindows()

@@ -12,7 +12,8 @@
 // at it; one that shows only Vulkan surfaces (vkkhrdisplay) or serves a viewer elsewhere (vnc)
 // would leave the program running with no window that anyone here can see or close; a screen of
 // too few colours gets nothing painted; and a scale outside what the window can be drawn at
-// (QT_SCALE_FACTOR=0, nan, 1e9, -1) leaves a window of one pixel, or of tens of thousands.
+// (QT_SCALE_FACTOR=0.5, 0, nan, 1e9) leaves a window with controls missing, of one pixel, or of
+// tens of thousands.
 //
 // Each check gives the reason it fails in plain words, or nothing.
 

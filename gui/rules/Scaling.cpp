@@ -13,6 +13,12 @@ bool isScreenDensity(int pixelsPerInch)
     return pixelsPerInch >= leastReported / 2 && pixelsPerInch <= mostReported * 2;
 }
 
+bool isDrawableScale(double devicePixelRatio)
+{
+    // Written so that a ratio that is not a number is refused too.
+    return devicePixelRatio >= leastDrawableScale && devicePixelRatio <= greatestDrawableScale;
+}
+
 Size scaledOuterSize(Size designOuter, Size designFrame, Size frame, Ratio clientScale)
 {
     return {clientScale.apply(designOuter.width - designFrame.width) + frame.width,

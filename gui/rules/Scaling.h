@@ -18,6 +18,16 @@ int scaledFontHeight(int fontHeight, int screenPixelsPerInch, int designPixelsPe
 // made at a size that no screen shows and that the window system may fail to carry.
 bool isScreenDensity(int pixelsPerInch);
 
+// The device pixels to each of the window's pixels that it can be drawn at, whatever gave them (a
+// scale asked of the toolkit, one for each screen, the screen's own density). Below one, Qt 6
+// lays the window out in fractions of a pixel and loses whole controls (at 0.75 the labels and
+// the button, at 0.5 everything but the frame) or the edges of the rest (at 0.99); from one up to
+// sixteen each control is drawn whole; above sixteen a window of the library's sizes leaves
+// X11's 16-bit coordinates, and no screen made has so many pixels to the inch.
+constexpr double leastDrawableScale = 1;
+constexpr double greatestDrawableScale = 16;
+bool isDrawableScale(double devicePixelRatio);
+
 // The outer size of a window whose designed outer size was designOuter around a frame of
 // designFrame (the frame at the layout's density), when the window system now adds a frame of the
 // given size and the client area is scaled by clientScale.

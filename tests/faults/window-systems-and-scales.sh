@@ -87,12 +87,28 @@ start elsewhere "QT_QPA_PLATFORM=offscreen;xcb" "QT_QPA_PLATFORM=offscreen;xcb"
 start line "QT_QPA_PLATFORM=nonsense;other" "QT_QPA_PLATFORM=nonsense;other"
 start line "QT_QPA_PLATFORM with a line feed" QT_QPA_PLATFORM=$'two\nlines'
 
-# Scales that no window can be drawn at, and one that is not a number, which Qt passes over.
-for scale in 0 -1 nan inf -inf 1e9 1e-9 0.1; do
+# Scales that no window can be drawn at, and one that is not a number, which Qt passes over. The
+# window is drawn whole from 1 to 16 device pixels to a pixel, whatever gives them: QT_SCALE_FACTOR,
+# QT_SCREEN_SCALE_FACTORS (for all screens, or by the screen's name), their product, or the X
+# resources' font density (16 times 96 pixels per inch is 1536).
+for scale in 0 -1 nan inf -inf 1e9 1e-9 0.1 0.25 0.5 0.75 0.99 16.01; do
     start line "QT_SCALE_FACTOR=$scale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
 done
-start either "QT_SCALE_FACTOR=garbage" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=garbage
-for scale in 2 0.5; do
-    start window "QT_SCALE_FACTOR=$scale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+for scales in 0.99 screen=0.5 0.25; do
+    start line "QT_SCREEN_SCALE_FACTORS=$scales" QT_QPA_PLATFORM=xcb QT_SCREEN_SCALE_FACTORS="$scales"
 done
+start line "QT_SCALE_FACTOR=2 with QT_SCREEN_SCALE_FACTORS=0.49" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=0.49
+start line "QT_SCALE_FACTOR=4 with QT_SCREEN_SCALE_FACTORS=4.01" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=4 QT_SCREEN_SCALE_FACTORS=4.01
+start either "QT_SCALE_FACTOR=garbage" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=garbage
+for scale in 1 2 16; do
+    start window "QT_SCALE_FACTOR=$scale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+    start window "QT_SCREEN_SCALE_FACTORS=$scale" QT_QPA_PLATFORM=xcb QT_SCREEN_SCALE_FACTORS="$scale"
+done
+start window "QT_SCALE_FACTOR=2 with QT_SCREEN_SCALE_FACTORS=0.5" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=0.5
+for dpi in 1536 1537; do
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    outcome=window && ((dpi > 1536)) && outcome=line
+    start "$outcome" "Xft.dpi: $dpi" QT_QPA_PLATFORM=xcb
+done
+xrdb -remove
 ((failed == 0))

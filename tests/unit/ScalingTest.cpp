@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace gui::rules;
@@ -48,6 +49,21 @@ TEST(Scaling, TakesOnlyDensitiesThatAScreenMayHave)
         {47, false}, {961, false}, {8000, false}, {0, false}, {-96, false}, {65535, false},
     };
     for (const auto& c : cases) EXPECT_EQ(isScreenDensity(c.pixelsPerInch), c.taken) << c.pixelsPerInch;
+}
+
+TEST(Scaling, DrawsAtOneToSixteenDevicePixelsToAPixel)
+{
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double ratio;
+        bool drawn;
+    } cases[] = {
+        {1, true}, {1.04167, true}, {1.5, true}, {2, true}, {16, true},  // Xft.dpi 100 gives 1.04167
+        {0.99, false}, {0.9, false}, {0.75, false}, {0.5, false}, {0.25, false}, {0, false}, {-1, false},
+        {16.01, false}, {1e9, false}, {infinity, false}, {-infinity, false},
+        {std::numeric_limits<double>::quiet_NaN(), false}, {std::nextafter(1.0, 0.0), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isDrawableScale(c.ratio), c.drawn) << c.ratio;
 }
 
 TEST(Scaling, ScalesTheClientAreaInsideTheFrame)
