@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
@@ -55,6 +56,23 @@ QSize inkSize(const QFont& font, const QString& text)
     painter.drawText(QPoint(metrics.height(), metrics.height() + metrics.ascent()), text);
     painter.end();
     return differingPixels(blank, inked).size();
+}
+
+// What the X server shows of a rectangle of the screen given in Qt's pixels, as ImageMagick's import
+// takes it, in device pixels; kept in the screenshot file where one was asked for.
+QImage screenPixels(const QRect& area)
+{
+    const QRect device(area.topLeft() * expectedScale, area.size() * expectedScale);
+    const QTemporaryDir folder;
+    const QString path = screenshotPath.isEmpty() ? folder.filePath("screen.png") : screenshotPath;
+    QProcess import;
+    import.start("import", {"-window", "root", "-crop",
+                            QString("%1x%2+%3+%4").arg(device.width()).arg(device.height()).arg(device.x()).arg(device.y()),
+                            "+repage", path});
+    if (!import.waitForFinished(20000) || import.exitCode() != 0) return {};
+    QImage image(path);
+    if (image.size() != device.size()) return {};
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -142,24 +160,46 @@ private slots:
                                 .arg(ink.width()).arg(ink.height()).arg(withText.width()).arg(withText.height())));
     }
 
-    void screenshot()
+    // What the X server shows, not what a widget draws into a picture of its own: below one device
+    // pixel to a pixel Qt's pictures of the widgets are whole while the window shows them cut, or
+    // not at all. Each control is drawn where it was laid out: the fields' and the button's
+    // frames reach the edges of their rectangles, and each label's ink is as large as its text.
+    void everyControlIsDrawnOnTheScreen()
     {
-        if (screenshotPath.isEmpty()) QSKIP("no screenshot asked for");
         Form1->SpinEdit1->SetText("12");
         Form1->Button1->Click();
+        window()->findChild<QPushButton*>()->setFocus();
         QTest::qWait(200);  // for the window system to show what the widgets drew
-        // The X server's own pixels, in device pixels, as ImageMagick's import takes them.
-        const QRect frame = window()->frameGeometry();
-        const QRect device(frame.topLeft() * expectedScale, frame.size() * expectedScale);
-        QProcess import;
-        import.start("import", {"-window", "root", "-crop",
-                                QString("%1x%2+%3+%4").arg(device.width()).arg(device.height()).arg(device.x()).arg(device.y()),
-                                "+repage", screenshotPath});
-        QVERIFY(import.waitForFinished(20000));
-        QCOMPARE(import.exitCode(), 0);
-        QCOMPARE(QImage(screenshotPath).size(), device.size());
+        const QImage shown = screenPixels(window()->frameGeometry());
+        QVERIFY2(!shown.isNull(), "no screenshot of the whole window");
+        // The client area, in device pixels; the window's background is its corner's colour.
+        const QPoint client = (window()->geometry().topLeft() - window()->frameGeometry().topLeft()) * expectedScale;
+        const QRgb background = shown.pixel(client + QPoint(1, 1));
+        for (gui::TComponent* component : Form1->Components()) {
+            auto* control = dynamic_cast<gui::TControl*>(component);
+            if (control == nullptr) continue;
+            const QRect laidOut(QPoint(control->Left(), control->Top()) * expectedScale + client,
+                                QSize(control->Width(), control->Height()) * expectedScale);
+            QRect drawn;
+            for (int y = laidOut.top(); y <= laidOut.bottom(); ++y)
+                for (int x = laidOut.left(); x <= laidOut.right(); ++x)
+                    if (shown.pixel(x, y) != background) drawn |= QRect(x, y, 1, 1);
+            const QString where = QString("%1: drawn %2,%3 %4 x %5 of %6,%7 %8 x %9")
+                                      .arg(QString::fromStdString(control->Name()))
+                                      .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
+                                      .arg(laidOut.x()).arg(laidOut.y()).arg(laidOut.width()).arg(laidOut.height());
+            if (dynamic_cast<gui::TLabel*>(control) != nullptr) {
+                const QWidget* label = window()->childAt(control->Left() + 1, control->Top() + 1);
+                QVERIFY(label != nullptr);
+                const QSize whole = inkSize(label->font(), QString::fromStdString(control->Text()));
+                // A pixel's leeway for where antialiasing falls.
+                QVERIFY2(drawn.width() >= whole.width() - 1 && drawn.height() >= whole.height() - 1, qPrintable(where));
+            } else {
+                // The frames' corners are rounded; their sides reach the edges.
+                QVERIFY2(drawn == laidOut, qPrintable(where));
+            }
+        }
     }
-
     void cleanupTestCase()
     {
         delete Form1;
