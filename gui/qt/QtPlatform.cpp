@@ -3,8 +3,10 @@
 #include "QtControls.h"
 #include "QtTranslate.h"
 #include "StartupChecks.h"
+#include "WindowSystemChoice.h"
 #include "platform/Resources.h"
 #include "rules/ProgramName.h"
+#include "rules/WindowSystemList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,20 +80,21 @@ void giveRuntimeFolder()
 }
 
 // A reason not to start is final: the line that says it stays one line whatever it quotes (a
-// window system's name from QT_QPA_PLATFORM).
+// window system's name from QT_QPA_PLATFORM), and names the window systems tried before.
 void cannotStartBecause(const std::string& reason)
 {
-    host->cannotStart(rules::textForOneLine(reason));
+    host->cannotStart(rules::textForOneLine(reason + windowSystemsPassedOver()));
 }
 
-// Done before Qt starts: the process's room checked (StartupChecks.h), and what Qt looks for given
-// to it.
+// Done before Qt starts: the process's room checked (StartupChecks.h), what Qt looks for given
+// to it, and the window system chosen from QT_QPA_PLATFORM's list (WindowSystemChoice.h).
 class BeforeQtStarts {
 public:
     BeforeQtStarts()
     {
         if (const auto reason = reasonNotToStartQt()) cannotStartBecause(*reason);
         giveRuntimeFolder();
+        if (const auto reason = chooseWindowSystem()) cannotStartBecause(*reason);
     }
 };
 
@@ -111,8 +114,8 @@ public:
     {
         qInstallMessageHandler(previous_);
         const std::lock_guard lock(mutex_);
-        const QString firstAsked = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
-        if (firstAsked.isEmpty() || firstAsked == QGuiApplication::platformName()) {
+        const auto asked = rules::windowSystemList(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+        if (asked.empty() || asked.front().name == QGuiApplication::platformName().toStdString()) {
             for (const Message& message : held_) {
                 const QMessageLogContext context(nullptr, 0, nullptr,
                                                  message.category.empty() ? nullptr : message.category.c_str());

@@ -79,13 +79,35 @@ for library in /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libq*.so; do
     esac
     start "$outcome" "QT_QPA_PLATFORM=$platform" QT_QPA_PLATFORM="$platform"
 done
-# In a list, Qt takes the first that it finds and can start.
-start window "QT_QPA_PLATFORM=nonsense;xcb" "QT_QPA_PLATFORM=nonsense;xcb"
+# A list is read as Qt reads it, and each entry tried in order, on to the next where one cannot
+# show the window here: it is missing, cannot start, has no screen or shows nothing on this one.
+for list in "nonsense;xcb" "eglfs;xcb" "linuxfb;xcb" "vkkhrdisplay;xcb" "vnc;xcb" "nonsense;;xcb" "XCB" \
+    "eglfs;linuxfb;vkkhrdisplay;vnc;xcb" "vnc:size=800x600;xcb" ";xcb;"; do
+    start window "QT_QPA_PLATFORM=$list" QT_QPA_PLATFORM="$list"
+done
 start window "QT_QPA_PLATFORM=wayland;xcb (no compositor)" "QT_QPA_PLATFORM=wayland;xcb" WAYLAND_DISPLAY=nowhere
-start line "QT_QPA_PLATFORM=linuxfb;xcb" "QT_QPA_PLATFORM=linuxfb;xcb"
 start elsewhere "QT_QPA_PLATFORM=offscreen;xcb" "QT_QPA_PLATFORM=offscreen;xcb"
-start line "QT_QPA_PLATFORM=nonsense;other" "QT_QPA_PLATFORM=nonsense;other"
 start line "QT_QPA_PLATFORM with a line feed" QT_QPA_PLATFORM=$'two\nlines'
+
+# Where none of the list can show the window, the one line says why the last cannot, and names
+# those tried before it.
+says() {  # says LINE VARIABLE=VALUE...
+    local line=$1
+    shift
+    start line "$*" "$@"
+    if [[ $(cat "$work/stderr") != "$name: $line" ]]; then
+        echo "FAIL: $*: said '$(cat "$work/stderr")', not '$name: $line'"
+        failed=$((failed + 1))
+    fi
+}
+says 'QT_QPA_PLATFORM=";" names no window system' "QT_QPA_PLATFORM=;"
+says 'QT_QPA_PLATFORM=":;::" names no window system' "QT_QPA_PLATFORM=:;::"
+says 'there is no window system named "other" (QT_QPA_PLATFORM); before it, "nonsense" could not show the window either' \
+    "QT_QPA_PLATFORM=nonsense;other"
+says 'the window system "vnc" shows no window on this computer'"'"'s screen (QT_QPA_PLATFORM); before it, "eglfs", "linuxfb" and "vkkhrdisplay" could not show the window either' \
+    "QT_QPA_PLATFORM=eglfs;linuxfb;vkkhrdisplay;vnc"
+says 'there is no display to show the window on (DISPLAY is not set); before it, "linuxfb" could not show the window either' \
+    "QT_QPA_PLATFORM=linuxfb;xcb" DISPLAY=
 
 # Scales that no window can be drawn at, and one that is not a number, which Qt passes over. The
 # window is drawn whole from 1 to 16 device pixels to a pixel, whatever gives them: QT_SCALE_FACTOR,

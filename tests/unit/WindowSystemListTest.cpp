@@ -1,0 +1,32 @@
+#include "rules/WindowSystemList.h"
+
+#include <gtest/gtest.h>
+
+using namespace gui::rules;
+
+TEST(WindowSystemList, ReadsEachEntryInOrderAsQtDoes)
+{
+    using List = std::vector<WindowSystemEntry>;
+    const struct {
+        const char* list;
+        List entries;
+    } cases[] = {
+        {"xcb", {{"xcb", "xcb"}}},
+        {"eglfs;xcb", {{"eglfs", "eglfs"}, {"xcb", "xcb"}}},
+        {"linuxfb;vkkhrdisplay;vnc;xcb", {{"linuxfb", "linuxfb"}, {"vkkhrdisplay", "vkkhrdisplay"}, {"vnc", "vnc"},
+                                          {"xcb", "xcb"}}},
+        {"nonsense;;xcb;", {{"nonsense", "nonsense"}, {"xcb", "xcb"}}},
+        {";", {}},
+        {";;", {}},
+        {"", {}},
+        {":", {}},
+        {":;::", {}},
+        {"XCB;Wayland", {{"xcb", "XCB"}, {"wayland", "Wayland"}}},
+        {"vnc:size=800x600:depth=16;xcb", {{"vnc", "vnc:size=800x600:depth=16"}, {"xcb", "xcb"}}},
+        {"::xcb", {{"xcb", "::xcb"}}},
+        {" xcb", {{" xcb", " xcb"}}},
+        {"two\nlines", {{"two\nlines", "two\nlines"}}},
+        {"\xc3\x89GLFS", {{"\xc3\x89glfs", "\xc3\x89GLFS"}}},  // only ASCII is lowered
+    };
+    for (const auto& c : cases) EXPECT_EQ(windowSystemList(c.list), c.entries) << '"' << c.list << '"';
+}
