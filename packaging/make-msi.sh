@@ -77,7 +77,7 @@ gi.require_version("Libmsi", "1.0")
 from gi.repository import Libmsi
 
 path, package_code, release_time, exe, licence = sys.argv[1:]
-HKMU, COMPONENT_64BIT, VITAL = -1, 256, 512
+HKMU, COMPONENT_64BIT, REGISTRY_KEY_PATH, VITAL, SET_PROPERTY = -1, 256, 4, 512, 51
 
 
 def file_version(program):
@@ -185,6 +185,9 @@ def insert(table, row):
 
 version = file_version(exe)
 run(f"UPDATE `Registry` SET `Root` = {HKMU} WHERE `Root` = 4")
+# wixl types the property's custom action 51 + 2048 (msidbCustomActionTypeNoImpersonate), which
+# means nothing on an immediate action (ICE68): 51, as an immediate one has it.
+run(f"UPDATE `CustomAction` SET `Type` = {SET_PROPERTY} WHERE `Action` = 'InstallLocationForAddRemove'")
 for component, attributes in [(row[0], row[3]) for row in rows("Component")]:
     run(f"UPDATE `Component` SET `Attributes` = {attributes | COMPONENT_64BIT} WHERE `Component` = '{component}'")
 # US English, as the version resource's translation says.
@@ -199,12 +202,17 @@ insert("Property", ("DefaultUIFont", "DezovoFont"))
 
 ANY = object()  # a column whose value is made elsewhere: the registry row's name wixl makes up
 expected = {
-    # One component, in the install folder, known by the program's file.
+    # The program's component, in the install folder, known by the program's file; the shortcut's,
+    # known by its registry value under HKMU.
     "Component": [("Program", "{89FB3F38-59E4-4D33-A56E-3889D11615B2}", "INSTALLDIR", COMPONENT_64BIT, None,
-                   "dezovo.exe")],
+                   "dezovo.exe"),
+                  ("StartMenu", "{6C0E2E7A-3B0F-4F59-9D0B-2A4B7E9C1D35}", "ProgramMenuFolder",
+                   COMPONENT_64BIT | REGISTRY_KEY_PATH, None, ANY)],
+    "CustomAction": [("InstallLocationForAddRemove", SET_PROPERTY, "ARPINSTALLLOCATION", "[INSTALLDIR]", None)],
     "File": [("dezovo.exe", "Program", "dezovo.exe", os.path.getsize(exe), version, "1033", VITAL, 1),
              ("LICENSE.txt", "Program", "LICENSE.txt", os.path.getsize(licence), None, None, VITAL, 2)],
-    "Registry": [(ANY, HKMU, "Software\\Dezovo", "InstallFolder", "[INSTALLDIR]", "Program")],
+    "Registry": [(ANY, HKMU, "Software\\Dezovo", "InstallFolder", "[INSTALLDIR]", "Program"),
+                 (ANY, HKMU, "Software\\Dezovo", "StartMenuShortcut", "#1", "StartMenu")],
     # wixl's standard actions, then the dialogs.
     "InstallUISequence": [(action, None, sequence) for action, sequence in [
         ("FindRelatedProducts", 25), ("AppSearch", 50), ("LaunchConditions", 100), ("ValidateProductID", 700),

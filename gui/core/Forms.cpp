@@ -108,22 +108,34 @@ void TForm::nativeFrameChanged()
     if (nativeForm_->frameSize(screenPixelsPerInch_) != placedWithFrame_) PlaceFrame();
 }
 
-// The window is laid out again for the new density, and takes the frame that the window system
-// suggests for it, which keeps it where the user moved it. A window that is maximised or minimised
-// is restored where it was, at the size of the new layout: the size that the window system kept
-// for it is the old layout's, too small or too large for the new one. A layout at that density
-// already has its frame: the window system tells a window that was placed on a monitor of another
-// density as it is first placed there, laid out for that monitor.
-void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
+// The window is laid out again for a density that a screen may have, and takes the frame that the
+// window system suggests for it where that is a screen's suggestion for the new layout, which keeps
+// the window where the user moved it; otherwise it stays where it is, at the new layout's size,
+// within the work area. A window that is maximised or minimised is restored where it was, at the
+// size of the new layout: the size that the window system kept for it is the old layout's, too
+// small or too large for the new one. A layout at that density already has its frame: the window
+// system tells a window that was placed on a monitor of another density of it as it is first
+// placed there, laid out for that monitor.
+void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& frame,
+                                 std::optional<platform::Rect> suggestedFrame)
 {
-    if (pixelsPerInch == screenPixelsPerInch_) return;
-    ScaleToScreen(Application->Platform(), pixelsPerInch);
+    if (!rules::isScreenDensity(pixelsPerInch) || pixelsPerInch == screenPixelsPerInch_) return;
+    platform::Platform& platform = Application->Platform();
+    ScaleToScreen(platform, pixelsPerInch);
+    nativeForm_->showAtDensity(pixelsPerInch);
     if (nativeForm_->state() != platform::WindowState::Normal) {
-        ApplyFrame(LaidOutFrameAt(suggestedFrame.left, suggestedFrame.top));
+        const platform::Rect restored = rules::movedBy(frame, platform.workspaceOffsetAt(frame.left, frame.top));
+        placedFrame_ = LaidOutFrameAt(restored.left, restored.top);
+        nativeForm_->setBounds(
+            rules::movedBack(placedFrame_, platform.workspaceOffsetAt(placedFrame_.left, placedFrame_.top)));
         return;
     }
-    placedWithFrame_ = nativeForm_->frameSize(pixelsPerInch);
-    ApplyFrame(suggestedFrame);
+    const platform::Rect laidOut = LaidOutFrameAt(frame.left, frame.top);
+    const platform::Point middle = suggestedFrame ? rules::middleOf(*suggestedFrame) : platform::Point{};
+    const bool suggestionTaken =
+        suggestedFrame && rules::takesSuggestedFrame(*suggestedFrame, {laidOut.width, laidOut.height},
+                                                     platform.workAreaAt(middle.x, middle.y));
+    ApplyFrame(suggestionTaken ? *suggestedFrame : laidOut);
 }
 
 // High contrast may have come or gone: every colour shows as the rule has it now.

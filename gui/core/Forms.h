@@ -69,7 +69,8 @@ protected:
     void ShowBounds() override;
     void nativeClose() override;
     void nativeFrameChanged() override;
-    void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame) override;
+    void nativeDensityChanged(int pixelsPerInch, const platform::Rect& frame,
+                              std::optional<platform::Rect> suggestedFrame) override;
     void nativeSystemColorsChanged() override;
     bool nativeKey(platform::Key key) override;
     void nativeFocusIn(platform::FocusReason reason) override;

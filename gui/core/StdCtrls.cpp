@@ -69,8 +69,11 @@ void TButton::Click()
     TWinControl::Click();
 }
 
+// A button that the window system keeps from input presses by no path, as the system's own do not:
+// a press that was on its way as it was disabled included.
 void TButton::nativeClick()
 {
+    if (HandleAllocated() && !Native()->takesInput()) return;
     Application->Guard([this] { Click(); });
 }
 

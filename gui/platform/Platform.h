@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace gui::platform {
 
+using rules::Point;
 using rules::Ratio;
 using rules::Rect;
 using rules::Size;
@@ -75,10 +77,13 @@ public:
     // manager's frame becomes known as the form shows, or the system's metrics change).
     virtual void nativeFrameChanged() = 0;
     // The density of the screen under the form changed (it moved to another monitor, or the user
-    // chose another scale), and the window system suggests an outer frame for the new density; a
-    // form that is maximised or minimised suggests the frame that it is restored to, as it stands.
-    // A window system whose sizes do not follow the density (Qt scales on its own) reports none.
-    virtual void nativeDensityChanged(int pixelsPerInch, const Rect& suggestedFrame) = 0;
+    // chose another scale), as the message said it: another program may send any number. The form's
+    // outer frame as it stands (of a form that is maximised or minimised, the frame that it is
+    // restored to, in the window system's coordinates for that: see workspaceOffsetAt), and the
+    // frame that the window system suggests for the new density where it gave one that could be
+    // read. The library judges both. A window system whose sizes do not follow the density (Qt
+    // scales on its own) reports none.
+    virtual void nativeDensityChanged(int pixelsPerInch, const Rect& frame, std::optional<Rect> suggestedFrame) = 0;
     // The system's colours, or whether it shows them in high contrast, may have changed. A window
     // system that has no high contrast (highContrast() is always false) reports none.
     virtual void nativeSystemColorsChanged() = 0;
@@ -128,7 +133,8 @@ class NativeControl {
 public:
     virtual ~NativeControl() = default;
     // Controls: relative to the parent form's client area. Forms: the outer frame on the screen;
-    // of a form that is maximised or minimised, the frame that it is restored to.
+    // of a form that is maximised or minimised, the frame that it is restored to, in the window
+    // system's coordinates for that (see workspaceOffsetAt).
     virtual void setBounds(const Rect& bounds) = 0;
     virtual void setText(std::string_view utf8) = 0;
     virtual std::string text() const = 0;
@@ -140,6 +146,9 @@ public:
     // Whether the window's focus is on this control, in an active window or in one that is not,
     // whoever put it there (the library, the user, an assistive tool).
     virtual bool holdsFocus() const = 0;
+    // Whether the window system lets the control take input: another program may disable it, or
+    // its window, as a modal box disables the window it belongs to.
+    virtual bool takesInput() const = 0;
 };
 
 // A label: for assistive tools, it names the control it stands for.
@@ -187,6 +196,9 @@ public:
     virtual WindowState state() const = 0;
     // Normal and Maximized activate the window; Minimized does not.
     virtual void show(WindowState state) = 0;
+    // The form is laid out for a new density: what the window system draws of its own at a size of
+    // the density (the icons in a title bar of that density) follows it.
+    virtual void showAtDensity(int pixelsPerInch) = 0;
 };
 
 class Platform {
@@ -204,6 +216,11 @@ public:
     virtual int pixelsPerInchAt(int left, int top) const = 0;
     // The work area of the screen at a point (the screen less its panels), or of the nearest one.
     virtual Rect workAreaAt(int left, int top) const = 0;
+    // How far the coordinates in which the window system keeps the frame that a maximised or
+    // minimised window is restored to lie from the screen's, on the screen at a point or the
+    // nearest one: Windows' workspace coordinates leave out the panels at the screen's left and top
+    // edges. A point in them plus this offset is on the screen. Zero where they are the screen's.
+    virtual Point workspaceOffsetAt(int left, int top) const = 0;
     // Whether the window system has the face of the font and it draws every character of the text;
     // and the face of the system's messages, if it has one. The library chooses the faces.
     virtual bool drawsEveryCharacter(const FontSpec& font, std::string_view utf8) const = 0;

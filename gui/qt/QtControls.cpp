@@ -306,6 +306,8 @@ public:
     void setFocus(platform::FocusReason reason) override { widget_->setFocus(toQtFocusReason(reason)); }
     // Qt keeps the focus of a window that is not active as its focus widget.
     bool holdsFocus() const override { return widget_->window()->focusWidget() == widget_; }
+    // Disabled itself or within a disabled window.
+    bool takesInput() const override { return widget_->isEnabled(); }
 
 private:
     W* widget_;
@@ -321,6 +323,8 @@ public:
     platform::Size frameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
     platform::Size designedFrameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
     platform::WindowState state() const override { return widget()->state(); }
+    // Qt reports no change of density; it scales what it draws on its own.
+    void showAtDensity(int /*pixelsPerInch*/) override {}
     // Activated as it is shown, also where no window manager would activate it.
     void show(platform::WindowState state) override
     {

@@ -241,6 +241,8 @@ public:
         const QRect area = screen->availableGeometry();
         return {area.x(), area.y(), area.width(), area.height()};
     }
+    // Qt gives a window's restored frame in the screen's coordinates.
+    platform::Point workspaceOffsetAt(int, int) const override { return {}; }
     // Qt would draw a missing face in another, and a missing character from another face: the face
     // must be installed, and have every character itself.
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override

@@ -5,6 +5,12 @@
 
 namespace gui::rules {
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
 struct Rect {
     int left = 0;
     int top = 0;

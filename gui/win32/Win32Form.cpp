@@ -2,9 +2,9 @@
 
 #include "Win32Density.h"
 #include "Win32Icons.h"
-#include "rules/Scaling.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace gui::win32 {
@@ -83,6 +83,8 @@ public:
         ShowWindow(hwnd(), command);
         UpdateWindow(hwnd());
     }
+    // The icons are the sizes of the new density's title bar.
+    void showAtDensity(int pixelsPerInch) override { icons_.showAt(pixelsPerInch); }
 
 protected:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -92,7 +94,7 @@ protected:
         case WM_QUERYENDSESSION: return TRUE;
         case WM_ENDSESSION: return sessionEnded(wParam != FALSE);
         case WM_COMMAND: return passCommand(wParam, lParam);
-        case WM_NOTIFY: return passNotification(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_NOTIFY: return passNotification(message, wParam, lParam);
         case WM_VSCROLL:
         case WM_HSCROLL: return passScroll(LOWORD(wParam), reinterpret_cast<HWND>(lParam));
         case WM_CTLCOLORSTATIC:
@@ -130,24 +132,36 @@ private:
         if (ends) closeAsked();
         return 0;
     }
+    // A message that names a control is the library's only where the control is one that the
+    // library made on this form: any program may send the form a message naming a window of its
+    // own, or one that it made a child of the form.
+    Win32Window* ownControl(HWND window) const
+    {
+        return window != nullptr && GetAncestor(window, GA_PARENT) == hwnd() ? from(window) : nullptr;
+    }
     LRESULT passCommand(WPARAM wParam, LPARAM lParam)
     {
-        if (Win32Window* control = from(reinterpret_cast<HWND>(lParam))) control->commanded(HIWORD(wParam));
+        if (Win32Window* control = ownControl(reinterpret_cast<HWND>(lParam))) control->commanded(HIWORD(wParam));
         return 0;
     }
-    LRESULT passNotification(const NMHDR& header)
+    // The form's controls notify it from its own thread. A message sent from another thread, of
+    // another program most likely, carries an address that Windows has not copied into this
+    // program: it is not read.
+    LRESULT passNotification(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (Win32Window* control = from(header.hwndFrom)) return control->notified(header);
-        return 0;
+        if (InSendMessage() || lParam == 0) return NativeWindow::handle(message, wParam, lParam);
+        const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+        if (Win32Window* control = ownControl(header.hwndFrom)) return control->notified(header);
+        return NativeWindow::handle(message, wParam, lParam);
     }
     LRESULT passScroll(WORD code, HWND control)
     {
-        if (Win32Window* window = control != nullptr ? from(control) : nullptr) window->scrolled(code);
+        if (Win32Window* window = ownControl(control)) window->scrolled(code);
         return 0;
     }
     LRESULT colorControl(UINT message, WPARAM wParam, LPARAM lParam)
     {
-        const Win32Window* control = from(reinterpret_cast<HWND>(lParam));
+        const Win32Window* control = ownControl(reinterpret_cast<HWND>(lParam));
         if (control == nullptr) return NativeWindow::handle(message, wParam, lParam);
         const auto dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, control->textColor());
@@ -174,24 +188,20 @@ private:
         RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         if (message != WM_SYSCOLORCHANGE) events_.nativeFrameChanged();
     }
-    // The library lays the window out again for the new density; Windows' rectangle for it keeps
-    // it where the user moved it. The icons are the sizes of the new density's title bar. Any
-    // program may send the message: a density that no screen has, or no rectangle, changes nothing.
-    // A maximised or minimised window is laid out for the place it is restored to, which Windows'
-    // rectangle, for the window as it shows, does not tell.
+    // The library judges the density and Windows' rectangle for it, which keeps the window where
+    // the user moved it. Windows passes the rectangle's address within the program; another
+    // program's message carries an address of its own, which is not read. A maximised or
+    // minimised window is laid out for the frame that it is restored to, as Windows keeps it.
     LRESULT densityChanged(WPARAM wParam, LPARAM lParam)
     {
-        const int pixelsPerInch = HIWORD(wParam);
-        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        if (!rules::isScreenDensity(pixelsPerInch) || suggested == nullptr) return 0;
-        events_.nativeDensityChanged(pixelsPerInch, IsZoomed(hwnd()) || IsIconic(hwnd()) ? restoredFrame()
-                                                                                        : toRect(*suggested));
-        icons_.showAt(pixelsPerInch);
+        std::optional<platform::Rect> suggested;
+        if (lParam != 0 && !InSendMessage()) suggested = toRect(*reinterpret_cast<const RECT*>(lParam));
+        RECT frame{};
+        if (IsZoomed(hwnd()) || IsIconic(hwnd())) frame = placement().rcNormalPosition;
+        else GetWindowRect(hwnd(), &frame);
+        events_.nativeDensityChanged(HIWORD(wParam), toRect(frame), suggested);
         return 0;
     }
-    // The frame that a maximised or minimised window is restored to, on the screen. Windows keeps
-    // it in workspace coordinates, which are a monitor's screen coordinates less the panels at its
-    // left and top edges (Microsoft's documentation of WINDOWPLACEMENT).
     WINDOWPLACEMENT placement() const
     {
         WINDOWPLACEMENT current{};
@@ -199,30 +209,13 @@ private:
         GetWindowPlacement(hwnd(), &current);
         return current;
     }
-    static POINT workspaceOffset(const RECT& frame)
-    {
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST), &monitor);
-        return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
-    }
-    platform::Rect restoredFrame() const
-    {
-        RECT frame = placement().rcNormalPosition;
-        const POINT offset = workspaceOffset(frame);
-        OffsetRect(&frame, offset.x, offset.y);
-        return toRect(frame);
-    }
-    // The window stays as it shows, and is restored to the frame given. SetWindowPlacement shows
-    // the window with the command that it is given: these two leave a maximised or a minimised
-    // window as it is, and do not activate it.
+    // The window stays as it shows, and is restored to the frame given, in workspace coordinates.
+    // SetWindowPlacement shows the window with the command that it is given: these two leave a
+    // maximised or a minimised window as it is, and do not activate it.
     void restoreTo(const platform::Rect& bounds)
     {
         WINDOWPLACEMENT restored = placement();
-        RECT frame{bounds.left, bounds.top, bounds.left + bounds.width, bounds.top + bounds.height};
-        const POINT offset = workspaceOffset(frame);
-        OffsetRect(&frame, -offset.x, -offset.y);
-        restored.rcNormalPosition = frame;
+        restored.rcNormalPosition = {bounds.left, bounds.top, bounds.left + bounds.width, bounds.top + bounds.height};
         restored.showCmd = IsIconic(hwnd()) ? SW_SHOWMINNOACTIVE : SW_SHOWNA;
         SetWindowPlacement(hwnd(), &restored);
     }

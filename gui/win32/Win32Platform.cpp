@@ -14,6 +14,15 @@
 namespace gui::win32 {
 namespace {
 
+// The monitor at a point, or the nearest one.
+MONITORINFO monitorAt(int left, int top)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor;
+}
+
 class Win32Platform : public platform::Platform {
 public:
     Win32Platform()
@@ -64,12 +73,13 @@ public:
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
     int pixelsPerInchAt(int left, int top) const override { return density::atPoint({left, top}); }
-    platform::Rect workAreaAt(int left, int top) const override
+    platform::Rect workAreaAt(int left, int top) const override { return toRect(monitorAt(left, top).rcWork); }
+    // Windows keeps a restored frame in workspace coordinates, a monitor's screen coordinates less
+    // the panels at its left and top edges (Microsoft's documentation of WINDOWPLACEMENT).
+    platform::Point workspaceOffsetAt(int left, int top) const override
     {
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST), &monitor);
-        return toRect(monitor.rcWork);
+        const MONITORINFO monitor = monitorAt(left, top);
+        return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
     }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {

@@ -1,5 +1,8 @@
 #include "Win32Translate.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace gui::win32 {
 
 std::wstring toWide(std::string_view utf8)
@@ -39,9 +42,13 @@ COLORREF toColorRef(platform::Color color)
     return RGB(color.red, color.green, color.blue);
 }
 
+// A rectangle that another program gave may be as wide as no int holds: it is as wide as one can.
 platform::Rect toRect(const RECT& rect)
 {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    const auto length = [](LONG from, LONG to) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(to) - from, INT_MIN, INT_MAX));
+    };
+    return {rect.left, rect.top, length(rect.left, rect.right), length(rect.top, rect.bottom)};
 }
 
 }  // namespace gui::win32

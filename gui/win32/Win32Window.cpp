@@ -4,9 +4,18 @@
 
 #include <commctrl.h>
 #include <string>
+#include <unordered_map>
 
 namespace gui::win32 {
 namespace {
+
+// The library's windows by their handles. Kept in the program's own memory, where no other
+// program can read an object's address or name a window of its own as one of the library's.
+std::unordered_map<HWND, Win32Window*>& libraryWindows()
+{
+    static std::unordered_map<HWND, Win32Window*> windows;
+    return windows;
+}
 
 // Why the system refused what it was asked, in its own words.
 std::string systemReason(DWORD error)
@@ -42,7 +51,7 @@ std::wstring windowText(HWND window)
 
 Win32Window::Win32Window(HWND hwnd) : hwnd_(hwnd)
 {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    libraryWindows()[hwnd_] = this;
     showBackground(background_);
 }
 
@@ -50,7 +59,7 @@ Win32Window::~Win32Window()
 {
     // The messages of its destruction go to the system alone: the library's control is going.
     if (subclassed_) RemoveWindowSubclass(hwnd_, &Win32Window::subclassProcedure, 0);
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    libraryWindows().erase(hwnd_);
     DestroyWindow(hwnd_);
     if (font_ != nullptr) DeleteObject(font_);
     if (brush_ != nullptr) DeleteObject(brush_);
@@ -58,7 +67,8 @@ Win32Window::~Win32Window()
 
 Win32Window* Win32Window::from(HWND hwnd)
 {
-    return reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const auto found = libraryWindows().find(hwnd);
+    return found != libraryWindows().end() ? found->second : nullptr;
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -80,10 +90,13 @@ void Win32Window::placeAfter(HWND label)
 }
 
 // SetWindowSubclass, unlike replacing GWLP_WNDPROC, can be undone by each subclass in any order
-// (https://learn.microsoft.com/windows/win32/controls/subclassing-overview).
+// (https://learn.microsoft.com/windows/win32/controls/subclassing-overview). A control that the
+// library cannot take the messages of would not work as the library's: that ends the program as a
+// window that cannot be made does.
 void Win32Window::subclass()
 {
     subclassed_ = SetWindowSubclass(hwnd_, &Win32Window::subclassProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (!subclassed_) cannotMakeWindow("a control take the library's messages");
 }
 
 LRESULT CALLBACK Win32Window::subclassProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -22,6 +22,7 @@ public:
     COLORREF backgroundColor() const { return toColorRef(background_); }
     HBRUSH backgroundBrush() const;
 
+    // The library's window of that handle; none for any other window, another program's included.
     static Win32Window* from(HWND hwnd);
 
     // A notification that the window sent its parent form, WM_COMMAND's code or WM_NOTIFY's header;
@@ -95,6 +96,11 @@ public:
     bool holdsFocus() const override
     {
         return GetActiveWindow() != GetAncestor(hwnd(), GA_ROOT) || GetFocus() == hwnd();
+    }
+    // A window in a disabled window takes no input either (a modal box disables its owner).
+    bool takesInput() const override
+    {
+        return IsWindowEnabled(hwnd()) && IsWindowEnabled(GetAncestor(hwnd(), GA_ROOT));
     }
 
 protected:

@@ -42,9 +42,10 @@ public:
     bool nativeKey(platform::Key key) { return of<platform::FocusEvents>().nativeKey(key); }
     void nativeClose() { of<platform::FormEvents>().nativeClose(); }
     void nativeFrameChanged() { of<platform::FormEvents>().nativeFrameChanged(); }
-    void nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
+    void nativeDensityChanged(int pixelsPerInch, const platform::Rect& frame,
+                              std::optional<platform::Rect> suggestedFrame)
     {
-        of<platform::FormEvents>().nativeDensityChanged(pixelsPerInch, suggestedFrame);
+        of<platform::FormEvents>().nativeDensityChanged(pixelsPerInch, frame, suggestedFrame);
     }
     void nativeSystemColorsChanged() { of<platform::FormEvents>().nativeSystemColorsChanged(); }
     void nativeClick() { of<platform::ButtonEvents>().nativeClick(); }
@@ -84,6 +85,8 @@ struct Native {
     std::optional<platform::Color> color;
     std::optional<bool> readOnly;
     std::optional<platform::WindowState> shown;
+    std::optional<int> shownAtDensity;  // a form's, once laid out for a new density
+    bool takesInput = true;  // false: disabled, by another program or a modal box
     int selectAllCount = 0;
     int setTextCount = 0;
     std::optional<platform::FocusReason> focusReason;  // the last that the library gave
@@ -117,6 +120,7 @@ public:
     void setColor(platform::Color color) override { record_.color = color; }
     void setFocus(platform::FocusReason reason) override;
     bool holdsFocus() const override;
+    bool takesInput() const override { return record_.takesInput; }
 
 protected:
     FakePlatform& platform_;
@@ -131,6 +135,7 @@ public:
     platform::Size designedFrameSize(int pixelsPerInch) const override;
     platform::WindowState state() const override;
     void show(platform::WindowState state) override { record_.shown = state; }
+    void showAtDensity(int pixelsPerInch) override { record_.shownAtDensity = pixelsPerInch; }
 };
 
 class FakeLabel : public FakeNative<platform::NativeLabel> {
@@ -180,6 +185,8 @@ public:
     platform::Size frameAt96{10, 30};
     std::optional<platform::Size> fixedFrame;
     platform::Rect workArea{0, 0, 1920, 1040};
+    // Where the coordinates of a restored frame lie from the screen's (panels at the left and top).
+    platform::Point workspaceOffset;
     platform::WindowState formState = platform::WindowState::Normal;
     std::vector<std::string> desktopEntry;  // its id and window class, once given
     // The faces that draw every character; the system's message face; its arrows at 96 pixels per
@@ -254,6 +261,7 @@ public:
         return onOther ? otherScreenPixelsPerInch : pixelsPerInch;
     }
     platform::Rect workAreaAt(int, int) const override { return workArea; }
+    platform::Point workspaceOffsetAt(int, int) const override { return workspaceOffset; }
     int lineHeight(const platform::FontSpec& font) const override { return font.pixelHeight + lineGap; }
     platform::Size textExtent(const platform::FontSpec& font, std::string_view utf8) const override
     {

@@ -203,6 +203,24 @@ TEST_F(Focus, AProgramsClickMovesTheFocusToo)
     EXPECT_EQ(edit().text, std::to_string(Factorial(16)));
 }
 
+// A button that the window system keeps from input (another program disabled it, or its window)
+// presses by no path: a press reported, or Enter while it has the focus, computes nothing and
+// moves no focus. Enabled again, it presses.
+TEST_F(Focus, ADisabledButtonPressesByNoPath)
+{
+    open();
+    spin().text = "6";
+    button().takesInput = false;
+    const std::size_t before = logSize();
+    button().events->nativeClick();
+    button().events->nativeKey(gui::platform::Key::Enter);
+    EXPECT_EQ(edit().text, "");
+    EXPECT_EQ(platform_->logSince(before), std::vector<std::string>{});
+    button().takesInput = true;
+    button().events->nativeClick();
+    EXPECT_EQ(edit().text, "720");
+}
+
 }  // namespace
 
 // A screen reader reads out what changes in the control that has the focus: a new text in the

@@ -66,28 +66,96 @@ TEST_F(FormPlacement, TheFrameGoesWhereItWasLaidOutAroundTheScaledClientArea)
 
 // A window that is maximised or minimised as the density changes is given the frame it is restored
 // to: where the window system restores it, at the size of the new layout, kept within the work
-// area. One in its normal state takes the window system's suggestion.
+// area. The window system keeps that frame in coordinates that leave out the panels at the screen's
+// left and top edges: read, the panels are added; given back, taken off. One in its normal state
+// takes the window system's suggestion.
 TEST_F(FormPlacement, AChangeOfDensityWhileMaximisedOrMinimisedRestoresTheWindowAtTheNewLayoutsSize)
 {
+    const Rect screen{0, 0, 1920, 1040}, topPanel{0, 40, 1920, 1000}, leftPanel{100, 0, 1820, 1040};
     const struct {
         WindowState state;
-        Rect suggested;
-        Rect frame;
+        Rect workArea;
+        Rect restored;  // as the window system keeps it
+        Rect frame;     // on the screen
+        Rect given;     // as the window system keeps it
     } cases[] = {
         // At 144: 441 + 15 by 314 + 45, as the layout opens at that density.
-        {WindowState::Maximized, {300, 200, 322, 252}, {300, 200, 441 + 15, 314 + 45}},
-        {WindowState::Minimized, {300, 200, 322, 252}, {300, 200, 441 + 15, 314 + 45}},
-        {WindowState::Maximized, {1700, 900, 322, 252}, {1920 - 456, 1040 - 359, 456, 359}},
-        {WindowState::Normal, {300, 200, 480, 370}, {300, 200, 480, 370}},
+        {WindowState::Maximized, screen, {300, 200, 322, 252}, {300, 200, 456, 359}, {300, 200, 456, 359}},
+        {WindowState::Minimized, screen, {300, 200, 322, 252}, {300, 200, 456, 359}, {300, 200, 456, 359}},
+        {WindowState::Maximized, screen, {1700, 900, 322, 252}, {1464, 681, 456, 359}, {1464, 681, 456, 359}},
+        {WindowState::Maximized, topPanel, {300, 160, 322, 252}, {300, 200, 456, 359}, {300, 160, 456, 359}},
+        {WindowState::Minimized, leftPanel, {200, 200, 322, 252}, {300, 200, 456, 359}, {200, 200, 456, 359}},
+        // Past the work area's bottom once the panel is added: kept within it, then given back.
+        {WindowState::Maximized, topPanel, {300, 700, 322, 252}, {300, 681, 456, 359}, {300, 641, 456, 359}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.state));
-        fake::FakePlatform& platform = open();
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.state) << " " << c.restored);
+        fake::FakePlatform& platform = open([&c](fake::FakePlatform& platform) { platform.workArea = c.workArea; });
+        platform.workspaceOffset = {c.workArea.left, c.workArea.top};
         platform.formState = c.state;
-        form().events->nativeDensityChanged(144, c.suggested);
-        EXPECT_EQ(form().bounds, c.frame);
+        form().events->nativeDensityChanged(144, c.restored, Rect{-32768, -32768, 32767, 27});
+        EXPECT_EQ(Form1->PlacedFrame(), c.frame);
+        EXPECT_EQ(form().bounds, c.given);
         TearDown();
     }
+}
+
+// In its normal state the window takes the frame that the window system suggests for the new
+// density where it is a screen's suggestion for the new layout: on a screen, about the layout's
+// size. Any program may send the message with a rectangle of its own, or one that the window
+// system could not carry across: the window then stays where it is at the new layout's size,
+// within the work area.
+TEST_F(FormPlacement, AChangeOfDensityTakesOnlyASuggestionOnAScreenAboutTheNewLayoutsSize)
+{
+    const Rect here{192, 81, 322, 252}, nearTheCorner{1700, 900, 322, 252};
+    const struct {
+        const char* what;
+        Rect frame;
+        std::optional<Rect> suggested;
+        Rect placed;
+    } cases[] = {
+        // At 144 the layout is 456 x 359.
+        {"a screen's suggestion", here, Rect{300, 200, 480, 370}, {300, 200, 480, 370}},
+        {"a quarter smaller", here, Rect{300, 200, 342, 270}, {300, 200, 342, 270}},
+        {"partly off the screen", here, Rect{1600, 200, 480, 370}, {1600, 200, 480, 370}},
+        {"none", here, std::nullopt, {192, 81, 456, 359}},
+        {"off every screen", here, Rect{-5000, -5000, 456, 359}, {192, 81, 456, 359}},
+        {"its middle off the screen", here, Rect{1700, 200, 480, 370}, {192, 81, 456, 359}},
+        {"huge", here, Rect{-1996, -2252, 100000, 100000}, {192, 81, 456, 359}},
+        {"the largest", here, Rect{-32768, -32768, 2147483647, 2147483647}, {192, 81, 456, 359}},
+        {"too wide", here, Rect{300, 200, 600, 370}, {192, 81, 456, 359}},
+        {"too low", here, Rect{300, 200, 480, 260}, {192, 81, 456, 359}},
+        {"tiny", here, Rect{300, 200, 20, 10}, {192, 81, 456, 359}},
+        {"empty", here, Rect{300, 200, 0, 0}, {192, 81, 456, 359}},
+        {"negative", here, Rect{300, 200, -480, -370}, {192, 81, 456, 359}},
+        {"huge, the window near the corner", nearTheCorner, Rect{-1996, -2252, 100000, 100000},
+         {1920 - 456, 1040 - 359, 456, 359}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        form().events->nativeDensityChanged(144, c.frame, c.suggested);
+        EXPECT_EQ(form().bounds, c.placed);
+        EXPECT_EQ(form().shownAtDensity, 144);
+        TearDown();
+    }
+}
+
+// Any program may claim a density that no screen has: the library lays nothing out for it, and
+// the window system is asked for nothing.
+TEST_F(FormPlacement, ADensityThatNoScreenHasChangesNothing)
+{
+    open();
+    const int fontHeight = form().font->pixelHeight;
+    for (const int pixelsPerInch : {8000, 65440, 0, 47, 961}) {
+        SCOPED_TRACE(pixelsPerInch);
+        form().events->nativeDensityChanged(pixelsPerInch, form().bounds, Rect{192, 81, 322, 252});
+        EXPECT_EQ(form().font->pixelHeight, fontHeight);
+        EXPECT_EQ(form().shownAtDensity, std::nullopt);
+        EXPECT_EQ(placements(), 0);
+    }
+    form().events->nativeDensityChanged(960, form().bounds, std::nullopt);
+    EXPECT_EQ(form().shownAtDensity, 960);
 }
 
 // The window system tells a window placed on a monitor of another density of its new density, as
@@ -95,7 +163,7 @@ TEST_F(FormPlacement, AChangeOfDensityWhileMaximisedOrMinimisedRestoresTheWindow
 TEST_F(FormPlacement, AChangeToTheDensityThatTheLayoutHasKeepsTheFrame)
 {
     open([](fake::FakePlatform& platform) { platform.pixelsPerInch = 144; });
-    form().events->nativeDensityChanged(144, {384, 162, 912, 718});
+    form().events->nativeDensityChanged(144, form().bounds, Rect{384, 162, 912, 718});
     EXPECT_EQ(form().bounds, (Rect{192, 81, 441 + 15, 314 + 45}));
     EXPECT_EQ(placements(), 0);
 }
@@ -162,7 +230,7 @@ TEST_F(FormPlacement, TheFrameIsComparedAtTodaysDensityBeforeAndAfterTheDensityC
     EXPECT_EQ(placements(), 0);
 
     const Rect suggested{300, 200, 480, 390};
-    form().events->nativeDensityChanged(144, suggested);
+    form().events->nativeDensityChanged(144, form().bounds, suggested);
     form().events->nativeFrameChanged();
     EXPECT_EQ(placements(), 1);
     EXPECT_EQ(form().bounds, suggested);

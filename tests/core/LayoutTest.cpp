@@ -97,7 +97,7 @@ TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
     EXPECT_EQ(Form1->ClientScale(), (gui::platform::Ratio{1, 1}));
 
     const gui::platform::Rect suggested{400, 300, 640, 500};
-    form().events->nativeDensityChanged(192, suggested);
+    form().events->nativeDensityChanged(192, form().bounds, suggested);
     EXPECT_EQ(form().font->pixelHeight, 46);
     EXPECT_EQ(Form1->ClientScale(), (gui::platform::Ratio{46 + 6, 29}));
     EXPECT_EQ(form().bounds, suggested) << "the frame that the window system suggests";
@@ -112,8 +112,8 @@ TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
     EXPECT_EQ(label.bounds.width, platform_->textExtent(label.font, "n").width) << "it fits its caption again";
 
     // Through a density whose scale rounds otherwise, back to the first one.
-    form().events->nativeDensityChanged(120, suggested);
-    form().events->nativeDensityChanged(96, suggested);
+    form().events->nativeDensityChanged(120, form().bounds, suggested);
+    form().events->nativeDensityChanged(96, form().bounds, suggested);
     const std::map<std::string, Shown> back = shown();
     for (const auto& [name, was] : design) {
         SCOPED_TRACE(name);

@@ -44,10 +44,11 @@ check "the package as dezovo.wxs describes it builds" builds
 while IFS='|' read -r what change said; do
     check "a package with $what is refused" refused "$change" "$said"
 done <<'CHANGES'
-a second component, for a file of its own|s#</Component>#&<Component Id="Readme" Guid="0D6B6A5E-5E59-4C43-9D64-6E3C7F25B8D1"><File Id="readme" Name="README.txt" Source="LICENSE.txt"/></Component>#;s#<ComponentRef Id="Program"/>#&<ComponentRef Id="Readme"/>#|Component: unexpected row ('Readme'
+a second component, for a file of its own|0,/<\/Component>/s#</Component>#&<Component Id="Readme" Guid="0D6B6A5E-5E59-4C43-9D64-6E3C7F25B8D1"><File Id="readme" Name="README.txt" Source="LICENSE.txt"/></Component>#;s#<ComponentRef Id="Program"/>#&<ComponentRef Id="Readme"/>#|Component: unexpected row ('Readme'
 its component known by the registry value, not by the program's file (another attribute bit)|s#Source="dezovo.exe" KeyPath="yes"#Source="dezovo.exe"#;s#Value="\[INSTALLDIR\]"/>#Value="[INSTALLDIR]" KeyPath="yes"/>#|Component: unexpected row ('Program', '{89FB3F38-59E4-4D33-A56E-3889D11615B2}', 'INSTALLDIR', 260
 its registry value under another key|s#Key="Software\\Dezovo" Name="InstallFolder"#Key="Software\\Other" Name="InstallFolder"#|Registry: unexpected row
 its registry value under HKCU alone|s#RegistryValue Root="HKMU"#RegistryValue Root="HKCU"#|Registry: unexpected row
+its shortcut's component known by HKCU alone|s#Root="HKMU" Key="Software\\Dezovo" Name="StartMenuShortcut"#Root="HKCU" Key="Software\\Dezovo" Name="StartMenuShortcut"#|Registry: unexpected row
 the licence installed without its extension|s#Name="LICENSE.txt" Source#Name="LICENSE" Source#|File: unexpected row ('LICENSE.txt', 'Program', 'LICENSE'
 CHANGES
 

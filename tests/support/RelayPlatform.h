@@ -38,6 +38,10 @@ public:
     }
     int pixelsPerInchAt(int left, int top) const override { return real_->pixelsPerInchAt(left, top); }
     gui::platform::Rect workAreaAt(int left, int top) const override { return real_->workAreaAt(left, top); }
+    gui::platform::Point workspaceOffsetAt(int left, int top) const override
+    {
+        return real_->workspaceOffsetAt(left, top);
+    }
     bool drawsEveryCharacter(const gui::platform::FontSpec& font, std::string_view text) const override
     {
         return real_->drawsEveryCharacter(font, text);

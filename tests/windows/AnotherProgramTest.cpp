@@ -481,6 +481,81 @@ TEST(DensityFromAnotherProgram, ThatNoScreenHasLeavesTheWindowAsItWas)
     EXPECT_EQ(dezovo.press(), L"1");
 }
 
+// The window of another program may be sent the message of a change of density with the address
+// of a rectangle in its own memory, which Windows does not carry across: the program lays itself
+// out for the density where it is, and stays usable, on the screen.
+TEST(DensityFromAnotherProgram, WithARectangleOfItsOwnLeavesTheWindowOnTheScreen)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    RECT suggested{-32768, -32768, -1, -32741};
+    SendMessageW(dezovo.form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dezovo.form, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{}, client{}, button{};
+    ASSERT_TRUE(GetWindowRect(dezovo.form, &frame));
+    GetClientRect(dezovo.form, &client);
+    GetWindowRect(dezovo.button, &button);
+    MapWindowPoints(nullptr, dezovo.form, reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_TRUE(frame.left >= monitor.rcWork.left && frame.top >= monitor.rcWork.top &&
+                frame.right <= monitor.rcWork.right && frame.bottom <= monitor.rcWork.bottom)
+        << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
+    EXPECT_GE(client.bottom, button.bottom) << "the button inside the window";
+    EXPECT_EQ(dezovo.press(), L"1");
+}
+
+// ---- Windows of another program's, named in a message to the form ------------------------------
+
+// A window of this program's own, which stands for the program's button where the form would take
+// whatever window a message names for its own: it carries what the button's window carries for
+// any program to read.
+class ForgedButton {
+public:
+    explicit ForgedButton(HWND realButton)
+    {
+        window = CreateWindowExW(0, L"BUTTON", L"Licz silnię", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, GetWindowLongPtrW(realButton, GWLP_USERDATA));
+    }
+    ~ForgedButton() { DestroyWindow(window); }
+    ForgedButton(const ForgedButton&) = delete;
+    ForgedButton& operator=(const ForgedButton&) = delete;
+
+    HWND window = nullptr;
+};
+
+// The form acts on a message that names a control only for a control of its own that the library
+// made: a notification, a scroll, a colour asked for in the name of another program's window, at
+// the top level or made a child of the form, computes nothing, and the program goes on.
+TEST(WindowOfAnotherProgram, NamedInAMessageToTheFormIsNotTakenForItsControl)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    setText(dezovo.numberField, L"6");
+    for (const bool madeAChild : {false, true}) {
+        SCOPED_TRACE(madeAChild ? "made a child of the form" : "at the top level");
+        const ForgedButton forged(dezovo.button);
+        ASSERT_NE(forged.window, nullptr);
+        if (madeAChild) {
+            SetWindowLongPtrW(forged.window, GWL_STYLE, WS_CHILD);
+            SetParent(forged.window, dezovo.form);
+        }
+        const auto named = reinterpret_cast<LPARAM>(forged.window);
+        SetWindowTextW(dezovo.resultField, L"");
+        SendMessageW(dezovo.form, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), named);
+        SendMessageW(dezovo.form, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), named);
+        SendMessageW(dezovo.form, WM_CTLCOLOREDIT, 0, named);
+        NMHDR header{forged.window, 0, static_cast<UINT>(BN_CLICKED)};
+        SendMessageW(dezovo.form, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+        Sleep(300);
+        EXPECT_EQ(textOf(dezovo.resultField), L"");
+        EXPECT_EQ(dezovo.exitCodeWithin(0), STILL_ACTIVE);
+        if (madeAChild) SetParent(forged.window, nullptr);
+    }
+    EXPECT_EQ(dezovo.press(), L"720");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)

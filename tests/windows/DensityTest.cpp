@@ -287,12 +287,49 @@ TEST_F(TheWindow, ADensityThatNoScreenHasChangesNothing)
         EXPECT_EQ(iconSize(ICON_BIG).cx, big.cx) << pixelsPerInch;
         EXPECT_EQ(iconSize(ICON_SMALL).cx, small.cx) << pixelsPerInch;
     }
-    // Nor does one without the rectangle that Windows always gives.
-    SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(192, 192), 0);
-    EXPECT_EQ(Form1->Font().Height(), -23);
     // The window still answers a density that a screen has.
     changeDensity(144, first);
     EXPECT_EQ(Form1->Font().Height(), gui::rules::scaledFontHeight(-23, 144, 96));
+}
+
+// A rectangle that is no screen's suggestion for the new layout (off every screen, huge, tiny,
+// empty, inside out, or none) is not taken: the window is laid out for the new density where it
+// is, all of it on the screen, every control inside it.
+TEST_F(TheWindow, ARectangleThatNoScreenWouldSuggestLeavesTheWindowOnTheScreenAtTheNewLayout)
+{
+    ASSERT_NE(Form1, nullptr);
+    const RECT first = frameOf(form());
+    const struct {
+        const char* what;
+        RECT suggested;
+    } cases[] = {
+        {"off every screen", {-5000, -5000, -4500, -4600}},
+        {"huge", {first.left - 50000, first.top - 50000, first.left + 50000, first.top + 50000}},
+        {"the largest", {-32768, -32768, 32767, 32767}},
+        {"tiny", {first.left, first.top, first.left + 20, first.top + 10}},
+        {"empty", {first.left, first.top, first.left, first.top}},
+        {"inside out", {first.right, first.bottom, first.left, first.top}},
+    };
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const auto expectLaidOutOnTheScreen = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Form1->Font().Height(), gui::rules::scaledFontHeight(-23, 144, 96));
+        const RECT frame = frameOf(form());
+        EXPECT_TRUE(inside(frame, monitor.rcWork))
+            << frame.left << "," << frame.top << "," << frame.right << "," << frame.bottom;
+        RECT client;
+        GetClientRect(form(), &client);
+        expectEveryControlInside(client, what);
+        changeDensity(96, first);
+    };
+    for (const auto& c : cases) {
+        changeDensity(144, c.suggested);
+        expectLaidOutOnTheScreen(c.what);
+    }
+    SendMessageW(form(), WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
+    expectLaidOutOnTheScreen("none");
 }
 
 // The window of a program aware of each monitor's density as Windows 8.1 to 10 1607 had it (the

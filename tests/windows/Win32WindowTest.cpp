@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <string>
@@ -213,6 +214,54 @@ LRESULT CALLBACK laterReplacement(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_NCDESTROY) heardGoing.push_back(hwnd);
     return CallWindowProcW(replaced, hwnd, message, wParam, lParam);
+}
+
+// Each way by which a button is pressed: the mouse, the space bar, Enter, BM_CLICK, its
+// notification to the form, assistive technology's default action (carried out as the library's
+// own message, which is also posted as it is).
+void pressEveryWay(HWND pressed)
+{
+    const LPARAM inside = MAKELPARAM(4, 4);
+    SendMessageW(pressed, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    SendMessageW(pressed, WM_LBUTTONUP, 0, inside);
+    for (const WPARAM key : {VK_SPACE, VK_RETURN}) {
+        SendMessageW(pressed, WM_KEYDOWN, key, 0);
+        SendMessageW(pressed, WM_KEYUP, key, 0);
+    }
+    SendMessageW(pressed, BM_CLICK, 0, 0);
+    SendMessageW(GetParent(pressed), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(pressed), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(pressed));
+    IAccessible* accessible = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(pressed, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&accessible)))) {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        accessible->accDoDefaultAction(self);
+        accessible->Release();
+    }
+    PostMessageW(pressed, WM_APP, 0, 0);
+    takeMessages();
+}
+
+// A button that another program disabled, or in a window that a modal box disabled, presses by no
+// path; a press on its way as it was disabled included. Enabled again, it presses.
+TEST_F(Win32WindowTest, ADisabledButtonPressesByNoPath)
+{
+    const HWND pressed = button();
+    ASSERT_NE(pressed, nullptr);
+    SetWindowTextW(numberField(), L"6");
+    for (const HWND disabled : {pressed, ourWindow()}) {
+        SCOPED_TRACE(disabled == pressed ? "the button disabled" : "its window disabled");
+        PostMessageW(pressed, WM_APP, 0, 0);
+        EnableWindow(disabled, FALSE);
+        pressEveryWay(pressed);
+        EXPECT_EQ(textOf(resultField()), L"");
+        EnableWindow(disabled, TRUE);
+    }
+    SendMessageW(pressed, BM_CLICK, 0, 0);
+    takeMessages();
+    EXPECT_EQ(textOf(resultField()), L"720");
 }
 
 // The library leaves its place in a control's chain of subclasses as the control goes, and
