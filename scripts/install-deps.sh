@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, whatever is missing of the groups of packages named, or of the packages
-# named, with the packages they recommend if asked:
-#   install-deps.sh GROUP...                        (every group but benchmark, if none is named)
-#   install-deps.sh [--with-recommends] PACKAGE...
+# Installs, on Debian 12, whatever is missing of the groups of packages named:
+#   install-deps.sh [GROUP...]     (every group but benchmark, if none is named)
 # The groups: build (the program), run (its font), display (a private virtual display where there
 # is no display), test (the Linux program's tests), fuzz, windows (cross-building and Wine),
 # package (making and checking the packages), benchmark. Run as root, or as a user who may use
 # sudo. It prints one line for what it installs; the package manager's own output goes to
-# build/install-deps.log, whose end is shown if it fails.
+# build/install-deps.log, whose end is shown if it fails. --help prints its use; a name that is
+# no group prints it too, installs nothing, and exits with 2.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -74,6 +73,28 @@ install_missing() {
     logged "${as_root[@]}" "${apt[@]}" install -y "$recommends" "${missing[@]}"
 }
 
+# The groups in the order that they are listed, and installed when none is named.
+ordered=(build run display test fuzz windows package benchmark)
+usage() {
+    echo "usage: install-deps.sh [GROUP...], the groups: ${ordered[*]}"
+    echo "Installs, on Debian 12, what is missing of each group named (of all but benchmark, if none is)."
+}
+# Every name is judged before anything is installed.
+for group in "$@"; do
+    if [[ $group == --help || $group == -h ]]; then
+        usage
+        exit 0
+    fi
+    if [[ -z "${groups[$group]:-}" ]]; then
+        echo "install-deps.sh: no group $group" >&2
+        usage >&2
+        exit 2
+    fi
+done
+if [[ $# -eq 0 ]]; then
+    set -- "${ordered[@]:0:${#ordered[@]}-1}"  # all but benchmark, the last
+fi
+
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
     as_root=(sudo)
@@ -81,23 +102,7 @@ fi
 mkdir -p "$(dirname "$log")"
 : >"$log"
 
-if [[ "${1:-}" == --with-recommends ]]; then
-    shift
-    install_missing --install-recommends "$@"
-    exit 0
-fi
-if [[ $# -eq 0 ]]; then
-    set -- build run display test fuzz windows package
-fi
-if [[ -z "${groups[$1]:-}" ]]; then
-    install_missing --no-install-recommends "$@"
-    exit 0
-fi
 for group in "$@"; do
-    if [[ -z "${groups[$group]:-}" ]]; then
-        echo "install-deps.sh: no group $group; the groups are: ${!groups[*]}" >&2
-        exit 2
-    fi
     recommends=--no-install-recommends
     [[ -n "${with_recommends[$group]:-}" ]] && recommends=--install-recommends
     install_missing "$recommends" ${groups[$group]}

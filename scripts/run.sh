@@ -19,7 +19,8 @@ if [[ "${1:-}" == --example-on-this-display ]]; then
     xdotool windowactivate --sync "$window"
     # The number field has the focus with its 1 selected, so typing replaces it; Tab moves on
     # to the button, which the space bar presses.
-    xdotool type --delay 50 5
+    example=5  # the n of the screenshot, which the software centre's caption names too
+    xdotool type --delay 50 "$example"
     xdotool key --delay 50 Tab space
     # Read the result back: Tab on to the result field, copy it, and back to the button.
     echo "(nothing copied)" | xclip -i -selection clipboard
@@ -30,7 +31,7 @@ if [[ "${1:-}" == --example-on-this-display ]]; then
         [[ "$result" != "(nothing copied)" ]] && break
         sleep 0.05
     done
-    echo "Typed 5 and pressed \"Licz silnię\"; the window shows $result."
+    echo "Typed $example and pressed \"Licz silnię\"; the window shows $result."
     # The window alone, with the frame the window manager put around it: the frame is the
     # window's ancestor that is a child of the root, cut out of the whole screen.
     frame=$window

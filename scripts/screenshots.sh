@@ -4,6 +4,7 @@
 #   docs/dezovo-linux-scale-1.png   the window at scale 1 and at scale 2 (the desktop scaling tests' program)
 #   docs/dezovo-linux-scale-2.png
 #   docs/dezovo-wine.png            dezovo.exe under Wine after the same, its frame as Wine draws it
+# and the caption of the first in the software centre's metainfo (ui/*.metainfo.xml.in).
 # Builds the program, test and windows presets as needed, and installs what they need.
 set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,8 +14,14 @@ bash scripts/install-deps.sh build run display test windows
 unset DISPLAY WAYLAND_DISPLAY
 
 bash scripts/build-preset.sh program
-tests/support/with-display.sh bash scripts/run.sh --example-on-this-display
+example=$(tests/support/with-display.sh bash scripts/run.sh --example-on-this-display)
+echo "$example"
 cp build/dezovo-screenshot.png "$docs/dezovo-linux.png"
+# The software centre shows that screenshot with its caption: what the window showed there.
+shown=$(sed -n 's/^Typed \([0-9]*\) and pressed .*; the window shows \([0-9]*\)\.$/\1! = \2/p' <<<"$example")
+[[ -n $shown ]] || { echo "screenshots.sh: run.sh did not say what the window showed" >&2; exit 1; }
+sed -i "s|<caption>The window, showing .*</caption>|<caption>The window, showing $shown</caption>|" \
+    ui/io.github.dezovo.dezovo.metainfo.xml.in
 
 bash scripts/build-preset.sh test
 for scale in 1 2; do

@@ -106,10 +106,30 @@ bool TSpinEdit::nativeKey(platform::Key key)
 }
 
 // Pressing an arrow brings the focus to the field, as a press on its text does.
-void TSpinEdit::nativeStep(int direction)
+void TSpinEdit::TakeFocusAsTheArrowsDo()
 {
     if (TForm* form = ParentForm()) form->FocusControl(*this, platform::FocusReason::Mouse);
+}
+
+void TSpinEdit::nativeStep(int direction)
+{
+    TakeFocusAsTheArrowsDo();
     Step(direction);
+}
+
+// The wheel is the arrows under the finger: each notch one step, with the focus brought to the
+// field as a press on an arrow brings it. Once a step changes the text no more, the field stands
+// at a bound (or steps by nothing), and so would every step after it.
+void TSpinEdit::nativeWheel(int units)
+{
+    if (units == 0) return;
+    TakeFocusAsTheArrowsDo();
+    const int notches = wheel_.add(units);
+    for (int step = 0; step != notches; step += notches > 0 ? +1 : -1) {
+        const std::string before = Text();
+        Step(notches > 0 ? +1 : -1);
+        if (Text() == before) return;
+    }
 }
 
 bool TSpinEdit::nativeSetValue(std::string_view number)

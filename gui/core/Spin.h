@@ -4,6 +4,7 @@
 
 #include "StdCtrls.h"
 #include "rules/NumberField.h"
+#include "rules/WheelNotches.h"
 
 #include <cstdint>
 
@@ -47,6 +48,7 @@ protected:
     void ShowBounds() override;
     bool nativeKey(platform::Key key) override;
     void nativeStep(int direction) override;
+    void nativeWheel(int units) override;
     bool nativeSetValue(std::string_view number) override;
     void DoExit() override;
     void HandleCreated() override;
@@ -60,11 +62,13 @@ private:
     // Puts a number outside the range back into it, as leaving the field does; true if it did.
     bool PutIntoRange();
     void RangeChanged();
+    void TakeFocusAsTheArrowsDo();
 
     int minValue_ = 0;
     int maxValue_ = 100;
     int increment_ = 1;
     bool editorEnabled_ = true;
+    rules::WheelNotches wheel_;
 };
 
 }  // namespace gui

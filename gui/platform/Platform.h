@@ -120,6 +120,9 @@ class NumberFieldEvents : public virtual EditEvents {
 public:
     // An arrow was pressed (+1 up, -1 down), again at each repeat while held.
     virtual void nativeStep(int direction) = 0;
+    // The mouse wheel turned over the field, in the window system's units, 120 a notch, positive
+    // away from the user; a high-resolution wheel gives parts of a notch.
+    virtual void nativeWheel(int units) = 0;
     // An assistive tool sets a value, given as the text of a number as the tool gave it; false
     // where the library refuses it as no number. The library clamps it into the range.
     virtual bool nativeSetValue(std::string_view number) = 0;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <limits>
@@ -216,6 +217,8 @@ QToolButton* NumberFieldWidget::makeArrow(Qt::ArrowType type, int direction)
     arrow->setCursor(Qt::ArrowCursor);
     // Pressed again at each repeat while the arrow is held.
     arrow->setAutoRepeat(true);
+    // A button passes no wheel on to the field that it is part of.
+    arrow->installEventFilter(this);
     connect(arrow, &QToolButton::pressed, this, [this, direction] { events_.nativeStep(direction); });
     return arrow;
 }
@@ -235,6 +238,23 @@ void NumberFieldWidget::resizeEvent(QResizeEvent* event)
 {
     LineEditWidget::resizeEvent(event);
     placeArrows();
+}
+
+// The library steps the field by the wheel's turn; Qt gives it in eighths of a degree, 120 a
+// notch. Where the desktop inverts the wheel for scrolling, the field follows the wheel itself,
+// as a value set by turning it should.
+void NumberFieldWidget::wheelEvent(QWheelEvent* event)
+{
+    const int units = event->angleDelta().y();
+    events_.nativeWheel(event->inverted() ? -units : units);
+    event->accept();
+}
+
+bool NumberFieldWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel) return LineEditWidget::eventFilter(watched, event);
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
 }
 
 // ---- Native controls ---------------------------------------------------------------------

@@ -89,6 +89,12 @@ protected:
     {
         if (message == WM_GETOBJECT)
             if (const LRESULT answer = answerAccessibleObject(hwnd(), wParam, lParam)) return answer;
+        // Where the system sends the wheel to the window under the pointer, the arrows turn it
+        // too, as the field does, and not by the up-down's own steps.
+        if (message == WM_MOUSEWHEEL) {
+            events_.nativeWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return 0;
+        }
         return Win32Window::handle(message, wParam, lParam);
     }
 
@@ -140,6 +146,16 @@ public:
         Win32Edit::placeAfter(label);
         arrows_.placeAfter(hwnd());
         arrows_.nameAfter(label);
+    }
+
+protected:
+    // The system sends the wheel to the window with the focus, and to the one under the pointer
+    // where the user lets it scroll windows without the focus.
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_MOUSEWHEEL) return Win32Edit::handle(message, wParam, lParam);
+        events().nativeWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
     }
 
 private:

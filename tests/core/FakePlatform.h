@@ -53,6 +53,7 @@ public:
     void nativeCharacterRefused(char32_t character) { of<platform::EditEvents>().nativeCharacterRefused(character); }
     void nativeTextChanged() { of<platform::EditEvents>().nativeTextChanged(); }
     void nativeStep(int direction) { of<platform::NumberFieldEvents>().nativeStep(direction); }
+    void nativeWheel(int units) { of<platform::NumberFieldEvents>().nativeWheel(units); }
     bool nativeSetValue(std::string_view number) { return of<platform::NumberFieldEvents>().nativeSetValue(number); }
 
 private:

@@ -122,18 +122,38 @@ TEST_F(Focus, TabAndShiftTabGoRoundTheTabOrderLeavingAndEnteringEachControl)
     }
 }
 
-TEST_F(Focus, AnArrowPressBringsTheFocusToTheFieldAsAMousePressDoes)
+// The arrows and the wheel alike; the wheel's part of a notch steps nothing, but is the user's
+// turn over the field all the same.
+TEST_F(Focus, AnArrowPressOrAWheelTurnBringsTheFocusToTheFieldAsAMousePressDoes)
 {
-    open();
+    const struct {
+        const char* name;
+        void (*up)(fake::Native& spin);
+        void (*down)(fake::Native& spin);
+    } paths[] = {
+        {"arrows", [](fake::Native& spin) { spin.events->nativeStep(+1); },
+         [](fake::Native& spin) { spin.events->nativeStep(-1); }},
+        {"wheel", [](fake::Native& spin) { spin.events->nativeWheel(+120); },
+         [](fake::Native& spin) { spin.events->nativeWheel(-120); }},
+    };
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        open();
+        edit().events->nativeFocusIn(FocusReason::Mouse);
+        spin().text = "5";
+        const std::size_t before = logSize();
+        path.up(spin());
+        EXPECT_EQ(platform_->logSince(before), (Log{"SpinEdit1 setFocus", "SpinEdit1 setText 6", "SpinEdit1 moveCaretToStart"}));
+        EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+        path.down(spin());  // again, the focus already there
+        EXPECT_EQ(spin().text, "5");
+        EXPECT_EQ(spin().selectAllCount, 1);  // the one of the start only
+    }
     edit().events->nativeFocusIn(FocusReason::Mouse);
-    spin().text = "5";
     const std::size_t before = logSize();
-    spin().events->nativeStep(+1);
-    EXPECT_EQ(platform_->logSince(before), (Log{"SpinEdit1 setFocus", "SpinEdit1 setText 6", "SpinEdit1 moveCaretToStart"}));
+    spin().events->nativeWheel(+60);
+    EXPECT_EQ(platform_->logSince(before), (Log{"SpinEdit1 setFocus"}));
     EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
-    spin().events->nativeStep(-1);  // a repeat, the focus already there
-    EXPECT_EQ(spin().text, "5");
-    EXPECT_EQ(spin().selectAllCount, 1);  // the one of the start only
 }
 
 // However the button is pressed, the field is left, and clamped, before the handler reads it:

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using gui::platform::Key;
 
@@ -142,6 +143,43 @@ TEST_F(SpinEdit, AStepEndsAtTheBoundItCrossesWithoutWrappingAround)
         spin().events->nativeTextChanged();
         EXPECT_TRUE(spin().events->nativeKey(c.direction > 0 ? Key::Up : Key::Down));
         EXPECT_EQ(spin().text, c.stepped);
+    }
+}
+
+// The wheel steps as the arrows do, one step a notch, however the turns come: whole notches, a
+// high-resolution wheel's parts, several notches at once; a long turn stops at the bound, with the
+// one step that found the field there, as an arrow held at the bound sets what is there.
+TEST_F(SpinEdit, EachNotchOfTheWheelIsOneStepOfTheArrows)
+{
+    const struct {
+        const char* text;
+        std::vector<int> turns;
+        const char* stepped;
+        int steps;
+    } cases[] = {
+        {"5", {120}, "6", 1},
+        {"5", {-120}, "4", 1},
+        {"5", {360}, "8", 3},
+        {"5", {30, 30, 30, 30}, "6", 1},
+        {"5", {90, -30, 60}, "6", 1},
+        {"5", {-180, -60}, "3", 2},
+        {"15", {1200}, "16", 2},
+        {"16", {120}, "16", 1},
+        {"2", {-2147483640}, "1", 2},
+        {"abc", {120}, "2", 1},  // from the minimum, as an arrow steps
+        {"99", {-120}, "16", 1},  // from what was typed, as an arrow steps
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        spin().text = c.text;
+        spin().events->nativeTextChanged();
+        const std::size_t before = logSize();
+        for (int turn : c.turns) spin().events->nativeWheel(turn);
+        EXPECT_EQ(spin().text, c.stepped);
+        int steps = 0;
+        for (const std::string& asked : platform_->logSince(before)) steps += asked.starts_with("SpinEdit1 setText");
+        EXPECT_EQ(steps, c.steps);
     }
 }
 

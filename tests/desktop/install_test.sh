@@ -49,6 +49,15 @@ check "appstreamcli validate --pedantic passes" appstream_clean "$metainfo"
 check "the entry's icon is the id" equals "$(entry_value "$entry" Icon)" "$id"
 check "the entry starts the installed program" test -x "$prefix/bin/$(entry_value "$entry" Exec)"
 check "the metainfo's id is the id" equals "$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")" "$id"
+# The caption tells what the screenshot shows: the example of scripts/run.sh, which makes it.
+caption_tells_the_example() {
+    local n shown
+    n=$(sed -n 's/^ *example=\([0-9]*\) .*/\1/p' "$(dirname "$0")/../../scripts/run.sh")
+    shown=$(sed -n 's:.*<caption>\(.*\)</caption>.*:\1:p' "$metainfo")
+    [[ -n $n && $shown == "The window, showing $n! = $(python3 -c "import math; print(math.factorial($n))")" ]] ||
+        { echo "caption \"$shown\", example $n"; return 1; }
+}
+check "the screenshot's caption tells n! of the example that the screenshot shows" caption_tells_the_example
 check "the metainfo launches the entry" \
     equals "$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")" "$id.desktop"
 

@@ -147,6 +147,24 @@ section_deb_lifecycle() {
     check "no file or folder of the package is left behind" left_behind
 }
 
+# The install from a build that docs/packaging.md gives, in a copy of the sources as a checkout
+# has them: it lays down every file that the Debian package holds, and no other.
+section_install_from_build() {
+    local source="$work/source" prefix="$work/prefix"
+    mkdir -p "$source"
+    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$source" -- 2>/dev/null
+    installs() {
+        (cd "$source" && cmake --preset program && cmake --build --preset program &&
+            cmake --install build --prefix "$prefix") >"$work/install.log" 2>&1 || { tail -n 20 "$work/install.log"; return 1; }
+    }
+    check "cmake --preset program && cmake --build --preset program && cmake --install build --prefix DIR" installs
+    same_files() {
+        diff <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC_ALL=C sort) \
+             <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+    }
+    check "it installs the files of the Debian package" same_files
+}
+
 # The Windows download.
 section_zip() {
     check "$zip holds exactly dezovo.exe, LICENSE and README.txt" zip_check names

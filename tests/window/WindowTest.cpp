@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWheelEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -541,6 +542,46 @@ private slots:
             QTest::mouseClick(arrow(up ? Qt::UpArrow : Qt::DownArrow), Qt::LeftButton);
         else
             QTest::keyClick(numberField(), up ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(numberField()->text(), after);
+        QCOMPARE(QApplication::focusWidget(), numberField());
+        QCOMPARE(resultField()->text(), QString());  // stepping computes nothing
+    }
+
+    // A turn of the wheel as Qt delivers it, with the result field holding the focus: over the
+    // text, or over an arrow, whose button passes it on to the field.
+    void theWheelStepsTheFieldAndBringsTheFocus_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QList<int>>("turns");
+        QTest::addColumn<bool>("overAnArrow");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<QString>("after");
+        QTest::addRow("a notch up") << "5" << QList<int>{120} << false << false << "6";
+        QTest::addRow("a notch down, over an arrow") << "5" << QList<int>{-120} << true << false << "4";
+        QTest::addRow("three notches at once") << "5" << QList<int>{360} << false << false << "8";
+        QTest::addRow("a high-resolution wheel's parts") << "5" << QList<int>{40, 40, 40} << false << false << "6";
+        QTest::addRow("up past the bound stays") << "15" << QList<int>{600} << false << false << "16";
+        QTest::addRow("down past the bound stays") << "2" << QList<int>{-600} << true << false << "1";
+        QTest::addRow("a wheel inverted for scrolling follows the wheel")
+            << "5" << QList<int>{-120} << false << true << "6";
+    }
+    void theWheelStepsTheFieldAndBringsTheFocus()
+    {
+        QFETCH(QString, start);
+        QFETCH(QList<int>, turns);
+        QFETCH(bool, overAnArrow);
+        QFETCH(bool, inverted);
+        QFETCH(QString, after);
+        numberField()->setText(start);
+        resultField()->setFocus(Qt::MouseFocusReason);
+        QWidget* under = overAnArrow ? static_cast<QWidget*>(arrow(Qt::UpArrow)) : numberField();
+        const QPointF at(under->width() / 2.0, under->height() / 2.0);
+        for (int turn : turns) {
+            QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, inverted);
+            QApplication::sendEvent(under, &wheel);
+            QVERIFY(wheel.isAccepted());  // no window around the field scrolls by it
+        }
         QCOMPARE(numberField()->text(), after);
         QCOMPARE(QApplication::focusWidget(), numberField());
         QCOMPARE(resultField()->text(), QString());  // stepping computes nothing

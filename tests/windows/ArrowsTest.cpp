@@ -143,6 +143,42 @@ TEST_F(Arrows, EachArrowStepsItsOwnWayWhateverTheRangesDirection)
     }
 }
 
+// The system sends the wheel to the window with the focus, the field's editor, and, where the user
+// lets windows without the focus scroll, to the window under the pointer, which may be the arrows:
+// either way each notch (120, a high-resolution wheel's parts added up) is one step of the field's,
+// and the field has the focus after, as after a press on an arrow.
+TEST_F(Arrows, TheWheelStepsTheFieldANotchAStepAndBringsTheFocus)
+{
+    const struct {
+        bool toTheArrows;
+        std::vector<short> turns;
+        const wchar_t* field;
+    } cases[] = {
+        {false, {WHEEL_DELTA}, L"6"},
+        {false, {-WHEEL_DELTA}, L"4"},
+        {true, {WHEEL_DELTA}, L"6"},
+        {false, {3 * WHEEL_DELTA}, L"8"},
+        {true, {40, 40, 40}, L"6"},
+        {false, {30, 30, 30}, L"5"},  // three quarters of a notch: no step yet
+        {false, {30}, L"6"},          // and the fourth
+        {false, {15 * WHEEL_DELTA}, L"16"},
+        {true, {-15 * WHEEL_DELTA}, L"1"},
+    };
+    showInTheField(5);
+    for (const auto& c : cases) {
+        const std::wstring before = textOf(numberField());
+        SetFocus(resultField());
+        for (short turn : c.turns)
+            EXPECT_EQ(SendMessageW(c.toTheArrows ? arrows() : numberField(), WM_MOUSEWHEEL, MAKEWPARAM(0, turn), 0), 0);
+        takeMessages();
+        const std::string after = (c.toTheArrows ? "to the arrows from " : "to the field from ") +
+                                  std::string(before.begin(), before.end());
+        expectShown(c.field, after);
+        EXPECT_EQ(GetFocus(), numberField()) << after;
+        showInTheField(5);
+    }
+}
+
 // The system's objects name a control by its window text: the arrows' is their label's, and a new
 // caption of the label is told as a new name.
 TEST_F(Arrows, AreNamedAsTheirLabelAgainAsItChanges)
