@@ -14,15 +14,50 @@ namespace gui {
 
 GUI_PUBLISHED_CLASS(TApplication, TComponent)
 
+namespace {
+
+// Whether the application object is there: the C++ run-time may run the destructors of the main
+// thread's thread_local objects after the static ones' (it does so on some Windows run-times).
+bool applicationLives = false;
+
+// What the process's end does with the library's objects, whatever ends it: exit() from anywhere
+// (a test framework that only lists its tests, a form that cannot be built) or the end of main.
+// exit() runs the destructors of the calling thread's thread_local objects before those of any
+// static object, the window system's own among them however late they were made; so from here the
+// forms and the window system are still freed while everything they use is there.
+class EndOfProcess {
+public:
+    ~EndOfProcess()
+    {
+        if (applicationLives) Application->Exiting();
+    }
+};
+
+// The window system's loop that is running, counted by its frames on the stack.
+class RunningLoop {
+public:
+    explicit RunningLoop(int& running) : running_(running) { ++running_; }
+    ~RunningLoop() { --running_; }
+    RunningLoop(const RunningLoop&) = delete;
+    RunningLoop& operator=(const RunningLoop&) = delete;
+
+private:
+    int& running_;
+};
+
+}  // namespace
+
 TApplication::TApplication() : TComponent(nullptr)
 {
     // The application object is made before the program's code runs: nothing is open yet.
     openClosedStandardDescriptors();
+    applicationLives = true;
 }
 
 TApplication::~TApplication()
 {
     Shutdown();
+    applicationLives = false;
 }
 
 void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
@@ -53,6 +88,7 @@ void TApplication::Run()
 {
     if (mainForm_ != nullptr) {
         mainForm_->Show(Platform().startupState());
+        const RunningLoop running(runningLoops_);
         Platform().run();
     }
     Shutdown();
@@ -102,6 +138,7 @@ void TApplication::ShowException(std::string_view message)
     // The box belongs to the main form, whichever window is active.
     const platform::NativeForm* owner =
         mainForm_ != nullptr && mainForm_->HandleAllocated() ? &mainForm_->NativeForm() : nullptr;
+    const RunningLoop running(runningLoops_);
     Platform().showError(owner, Title(), text);
 }
 
@@ -115,6 +152,18 @@ char32_t TApplication::DecimalSeparator()
     return Platform().decimalSeparator();
 }
 
+void TApplication::Exiting()
+{
+    // A window system may end the process from inside its loop (Qt calls exit(1) there when the
+    // connection to the display breaks, after saying so on stderr). Freeing the forms from there,
+    // with the loop on the stack and perhaps no display, would crash; so the process ends at once.
+    if (runningLoops_ > 0) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    Shutdown();
+}
+
 platform::Platform& TApplication::Platform()
 {
     if (!platform_) UsePlatform(platform::createPlatform(*this));
@@ -123,6 +172,7 @@ platform::Platform& TApplication::Platform()
 
 void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
 {
+    static thread_local const EndOfProcess endOfProcess;
     platform_ = std::move(platform);
     if (!resources::find("MAINICON").name.empty()) platform_->setIcon("MAINICON");
     const resources::Resource entry = resources::find("DESKTOPENTRY");

@@ -39,6 +39,8 @@ public:
     void Terminate();
     // Frees the owned components, then the connection to the window system.
     void Shutdown();
+    // The process is ending, by exit() or the end of main, with the window system perhaps still up.
+    void Exiting();
 
     TForm* MainForm() const { return mainForm_; }
     // Called by a form as it is freed, so that the application holds no dangling main form.
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<platform::Platform> platform_;
     FontChoice fonts_;
     TForm* mainForm_ = nullptr;
+    int runningLoops_ = 0;
 };
 
 // The one application object, made before the program's code runs.

@@ -19,9 +19,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <cuchar>
 #include <mutex>
@@ -38,27 +35,6 @@ namespace {
 
 // What the library does for the backend, given as the platform is made.
 platform::Host* host = nullptr;
-
-// How many event loops (the application's, a box's) are running now.
-std::atomic<int> runningLoops = 0;
-
-class RunningLoop {
-public:
-    RunningLoop() { ++runningLoops; }
-    ~RunningLoop() { --runningLoops; }
-    RunningLoop(const RunningLoop&) = delete;
-    RunningLoop& operator=(const RunningLoop&) = delete;
-};
-
-// Qt ends the process with exit(1) from inside the event loop when the connection to the display
-// breaks, after saying so on stderr. Tearing down the library's objects from there, with the loop
-// still on the stack and no display, would crash; so the process ends at once instead.
-void endAtOnceIfLeavingALoop()
-{
-    if (runningLoops == 0) return;
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
-}
 
 // Qt warns at every start where XDG_RUNTIME_DIR is not set (as for root on a console), and then
 // uses a folder runtime-USER in the temporary folder. The library hands it that folder itself,
@@ -197,9 +173,6 @@ public:
     {
         if (const auto reason = reasonNotToShowWindows()) cannotStartBecause(*reason);
         startUpMessages_.passOn();
-        // Registered after the library's own objects were made, so it runs before they are freed.
-        static const bool registered = std::atexit(endAtOnceIfLeavingALoop) == 0;
-        (void)registered;
         QApplication::setQuitOnLastWindowClosed(false);
         installAccessibility();
     }
@@ -313,14 +286,9 @@ public:
     void showError(const platform::NativeForm*, std::string_view title, std::string_view text) override
     {
         QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok);
-        const RunningLoop running;
         box.exec();
     }
-    void run() override
-    {
-        const RunningLoop running;
-        QApplication::exec();
-    }
+    void run() override { QApplication::exec(); }
     void quit() override { QApplication::quit(); }
 
 private:

@@ -30,6 +30,20 @@ zip=dist/dezovo-$version-windows-x86_64.zip
 msi=dist/dezovo-$version-windows-x86_64.msi
 log=build-package/test-package.log
 
+# A check that the Windows program in a package is the one the Windows tests tested. Where no run of
+# them came before the packages were made (the Linux build's tests alone, on a fresh clone), there
+# is nothing to compare it with: the check is not made, and the test says so and ends as skipped
+# (exit code 77), unless another of its checks failed.
+not_compared=0
+check_tested_exe() {
+    if [[ -z "$tested_exe_sum" ]]; then
+        echo "not checked: $1: no Windows test run came before the packages were made (ctest --preset windows first)"
+        not_compared=1
+        return 0
+    fi
+    check "$@"
+}
+
 # zip_check WHAT: one assertion on the zip, WHAT being names, exe, licence or readme.
 zip_check() {
     python3 - "$zip" LICENSE "$version" "$tested_exe_sum" "$1" <<'PYTHON'
@@ -168,7 +182,7 @@ section_install_from_build() {
 # The Windows download.
 section_zip() {
     check "$zip holds exactly dezovo.exe, LICENSE and README.txt" zip_check names
-    check "its dezovo.exe is build-windows/ui/dezovo.exe as the Windows tests left it" zip_check exe
+    check_tested_exe "its dezovo.exe is build-windows/ui/dezovo.exe as the Windows tests left it" zip_check exe
     check "its LICENSE is the licence with Windows line ends" zip_check licence
     check "its README.txt names this version and the licence, with Windows line ends" zip_check readme
 }
@@ -191,15 +205,16 @@ Source: 10 (a)" ]] || { echo "$summary"; return 1; }
 
 # What the Windows installer carries.
 section_msi_files() {
-    carries() {  # the package's files, as msiextract takes them out: the tested dezovo.exe and LICENSE.txt
-        local files="$work/msi-files"
+    local files="$work/msi-files"
+    carries() {  # the package's files, as msiextract takes them out: dezovo.exe and LICENSE.txt
         msiextract -C "$files" "$msi" >/dev/null || return 1
         [[ "$(cd "$files" && find . -type f | LC_ALL=C sort | tr '\n' ' ')" == "./Dezovo/LICENSE.txt ./Dezovo/dezovo.exe " ]] ||
             { (cd "$files" && find .); return 1; }
-        [[ "$(sha256sum <"$files/Dezovo/dezovo.exe" | cut -d' ' -f1)" == "$tested_exe_sum" ]] &&
-            cmp <(sed 's/$/\r/' LICENSE) "$files/Dezovo/LICENSE.txt"
+        cmp <(sed 's/$/\r/' LICENSE) "$files/Dezovo/LICENSE.txt"
     }
-    check "it carries the dezovo.exe that the Windows tests passed, and the licence as LICENSE.txt" carries
+    check "it carries dezovo.exe and the licence as LICENSE.txt" carries
+    check_tested_exe "its dezovo.exe is the one that the Windows tests passed" \
+        bash -c '[[ "$(sha256sum <"$0" | cut -d" " -f1)" == "$1" ]]' "$files/Dezovo/dezovo.exe" "$tested_exe_sum"
 }
 
 # An older version refused.
@@ -249,4 +264,5 @@ if [[ $section == deb_lifecycle ]]; then
 fi
 "section_$section"
 echo "$section: $passed passed, $failed failed"
-[[ $failed -eq 0 && $passed -gt 0 ]]
+[[ $failed -eq 0 && $passed -gt 0 ]] || exit 1
+((not_compared == 0)) || exit 77
