@@ -43,7 +43,7 @@ std::vector<TControl*> TForm::Controls() const
     return controls;
 }
 
-void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& platform)
+void TForm::ReadDescription(const ClassInfo& formClass)
 {
     std::string resourceName = formClass.name;
     std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(),
@@ -60,19 +60,19 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
     }
     Application->UseCharacters(texts);
     // At the density of the monitor that it opens on, which need not be the system's.
-    ScaleToScreen(platform, platform.pixelsPerInchAt(Left(), Top()));
+    ScaleToScreen(Application->Platform().pixelsPerInchAt(Left(), Top()));
 }
 
 // Always from the designed values, so that moving between densities leaves no rounding behind.
-void TForm::ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch)
+void TForm::ScaleToScreen(int screenPixelsPerInch)
 {
     screenPixelsPerInch_ = screenPixelsPerInch;
     const int fontHeight = rules::scaledFontHeight(DesignFontHeight(), screenPixelsPerInch, pixelsPerInch_);
     if (Font().Height() != fontHeight) Font().SetHeight(fontHeight);
 
-    const int measured = platform.lineHeight(NativeFont());
+    const int measured = Application->Platform().lineHeight(NativeFont());
     clientScale_ = textHeight_ > 0 && measured != textHeight_ ? platform::Ratio{measured, textHeight_} : platform::Ratio{};
-    for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_, platform);
+    for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_);
 }
 
 void TForm::ShowBounds()
@@ -117,7 +117,7 @@ void TForm::nativeFrameChanged()
 void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& suggestedFrame)
 {
     if (pixelsPerInch == screenPixelsPerInch_) return;
-    ScaleToScreen(Application->Platform(), pixelsPerInch);
+    ScaleToScreen(pixelsPerInch);
     if (nativeForm_->state() != platform::WindowState::Normal) {
         ApplyFrame(LaidOutFrameAt(suggestedFrame.left, suggestedFrame.top));
         return;
@@ -133,21 +133,21 @@ void TForm::nativeSystemColorsChanged()
     for (TControl* control : Controls()) control->SystemColorsChanged();
 }
 
-std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TForm::CreateNative()
 {
-    auto native = platform.createForm(*this, className_);
+    auto native = Application->Platform().createForm(*this, className_);
     nativeForm_ = native.get();
     return native;
 }
 
-void TForm::CreateWindowHandle(platform::Platform& platform)
+void TForm::CreateWindowHandle()
 {
-    CreateHandle(platform);
+    CreateHandle();
 
     tabOrder_.clear();
     for (TControl* control : Controls()) {
         if (control->Parent() != this) continue;
-        control->CreateHandle(platform);
+        control->CreateHandle();
         if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(focusable);
     }
     for (TControl* control : Controls())

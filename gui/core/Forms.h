@@ -37,9 +37,9 @@ public:
 
     // Fills the form from the description of formClass found among the program's resources,
     // then fits it to the screen. Throws EReadError where the description is refused.
-    void ReadDescription(const ClassInfo& formClass, platform::Platform& platform);
+    void ReadDescription(const ClassInfo& formClass);
     // Makes the native window, still hidden, and its controls.
-    void CreateWindowHandle(platform::Platform& platform);
+    void CreateWindowHandle();
     platform::NativeForm& NativeForm() const { return *nativeForm_; }
     // Shows the window, the focus on the first control in the tab order.
     void Show(platform::WindowState state);
@@ -63,7 +63,7 @@ public:
     void TextChanged(const TCustomEdit& edit);
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative() override;
     void FontChanged() override;
     // Left, Top, Width and Height are the outer frame's as laid out, at the layout's density.
     void ShowBounds() override;
@@ -75,7 +75,7 @@ protected:
     void nativeFocusIn(platform::FocusReason reason) override;
 
 private:
-    void ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch);
+    void ScaleToScreen(int screenPixelsPerInch);
     // Where the window opens: at Left and Top, its client area scaled with the controls inside the
     // frame of today's density, moved only as far as it takes for all of it to show.
     void PlaceFrame();
