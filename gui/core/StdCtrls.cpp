@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Published.h"
 #include "rules/ChangeTelling.h"
+#include "rules/ControlCharacters.h"
 
 namespace gui {
 
@@ -97,9 +98,8 @@ bool TCustomEdit::nativeCharacter(char32_t character)
 
 void TCustomEdit::nativeCharacterRefused(char32_t character)
 {
-    // A control character (C0, DEL or C1) is a command to the field; one it has not loses no text.
-    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
-    if (!control) Application->Beep();
+    // A control character is a command to the field; one it has not loses no text.
+    if (!rules::isControlCharacter(character)) Application->Beep();
 }
 
 bool TCustomEdit::HasFocus() const

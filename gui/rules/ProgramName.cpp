@@ -1,5 +1,6 @@
 #include "ProgramName.h"
 
+#include "ControlCharacters.h"
 #include "Utf8.h"
 
 #ifdef __linux__
@@ -28,9 +29,8 @@ std::string textForOneLine(std::string_view text)
 {
     std::u32string characters = decodeUtf8(text);
     for (char32_t& c : characters) {
-        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
         const bool endsALine = c == U'\u2028' || c == U'\u2029';
-        if (control || endsALine) c = U'\uFFFD';
+        if (isControlCharacter(c) || endsALine) c = U'\uFFFD';
     }
     return encodeUtf8(characters);
 }
