@@ -13,9 +13,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <langinfo.h>
@@ -65,17 +67,40 @@ private:
         QTest::keyClicks(field, text);
     }
     void clickButton() { QTest::mouseClick(button(), Qt::LeftButton); }
-    // Answers the next error box and returns its title and text.
+    // Answers the next error box and returns its title and text, and what owns it (boxOwner_).
     void answerNextErrorBox(QString& title, QString& text, QMessageBox::Icon& icon)
     {
+        boxOwner_ = {};
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            boxOwner_.parent = box->parentWidget();
+            boxOwner_.transientParent = box->windowHandle()->transientParent();
+            if (QGuiApplication::platformName() == "xcb") boxOwner_.transientFor = transientFor(box->winId());
             box->button(QMessageBox::Ok)->click();
         });
+    }
+    // The error box belongs to the main window, which the window manager opens it over and keeps
+    // it above: its parent, the window it is transient for, and on X11 the window that its
+    // WM_TRANSIENT_FOR names, which is what the window manager reads.
+    void verifyTheBoxWasOwnedByTheWindow() const
+    {
+        QCOMPARE(boxOwner_.parent, window());
+        QCOMPARE(boxOwner_.transientParent, window()->windowHandle());
+        if (QGuiApplication::platformName() == "xcb") QCOMPARE(boxOwner_.transientFor, window()->winId());
+    }
+    // The window that an X11 window's WM_TRANSIENT_FOR names, or 0.
+    static WId transientFor(WId window)
+    {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(window), "WM_TRANSIENT_FOR"});
+        if (!xprop.waitForFinished(10000)) return 0;
+        // "WM_TRANSIENT_FOR(WINDOW): window id # 0x1200007"
+        const QString output = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        return output.section('#', 1).trimmed().toULongLong(nullptr, 16);
     }
 
 private slots:
@@ -662,6 +687,7 @@ private slots:
         QCOMPARE(title, QString("window_tests"));  // the title comes from the executable's name
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        verifyTheBoxWasOwnedByTheWindow();
 
         Form1->Button1->SetOnClick(handler);
         typeIntoNumberField("4");
@@ -687,6 +713,7 @@ private slots:
         QCOMPARE(title, QString("window_tests"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        verifyTheBoxWasOwnedByTheWindow();
         QApplication::clipboard()->clear();
 
         QCOMPARE(numberField()->text(), QString("7"));
@@ -714,6 +741,11 @@ private:
     };
 
     const CountingPlatform& platform_;
+    struct {
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        WId transientFor = 0;
+    } boxOwner_;
 };
 
 int main(int argc, char** argv)
