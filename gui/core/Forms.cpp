@@ -19,7 +19,9 @@ GUI_PUBLISHED_CLASS(TForm, TWinControl,
         published::string("Caption", &TForm::SetCaption),
         published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
         published::integer("TextHeight", &TForm::SetTextHeight),
-        published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+        // Which comes first of a form's create event and its constructor's end: no form of the
+        // library has that event.
+        published::accepted("OldCreateOrder", &published::toBoolean)
     })
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)

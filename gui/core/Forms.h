@@ -25,8 +25,6 @@ public:
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
-    bool OldCreateOrder() const { return oldCreateOrder_; }
-    void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
 
     // The ratio by which the controls and the client area were scaled to fit the screen's font.
     platform::Ratio ClientScale() const { return clientScale_; }
@@ -89,7 +87,6 @@ private:
 
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
-    bool oldCreateOrder_ = false;
     std::string className_;
     int screenPixelsPerInch_ = 96;
     platform::Ratio clientScale_;
