@@ -268,11 +268,17 @@ private slots:
         other.activateWindow();
         QVERIFY(becomesActive(&other));
         QCOMPARE(numberField()->text(), QString("20"));
+        // The field keeps its window's focus, though the application's is elsewhere: a text set
+        // from outside meanwhile is put into the range only as the field is left.
+        numberField()->setText("99");
+        QCOMPARE(numberField()->text(), QString("99"));
         if (onWayland()) other.hide();
         else window()->activateWindow();
         QVERIFY(becomesActive(window()));
         QCOMPARE(QApplication::focusWidget(), numberField());
-        QCOMPARE(numberField()->text(), QString("20"));
+        QCOMPARE(numberField()->text(), QString("99"));
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(numberField()->text(), QString("16"));
     }
 
     void typedCharactersAreFilteredWithABeep_data()
