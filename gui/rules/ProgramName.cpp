@@ -16,14 +16,19 @@ std::string executableFileName()
 {
     char target[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", target, sizeof target);
-    std::string_view path = length > 0 ? std::string_view(target, static_cast<std::size_t>(length))
-                                       : std::string_view(program_invocation_name);
-    // A file replaced while the program runs, as an upgrade does, is linked to as "NAME (deleted)".
-    constexpr std::string_view deleted = " (deleted)";
-    if (length > 0 && path.ends_with(deleted)) path.remove_suffix(deleted.size());
-    return std::string(path.substr(path.rfind('/') + 1));
+    if (length > 0) return fileNameOfExecutableLink(std::string_view(target, static_cast<std::size_t>(length)));
+    const std::string_view invoked = program_invocation_name;
+    return std::string(invoked.substr(invoked.rfind('/') + 1));
 }
 #endif
+
+std::string fileNameOfExecutableLink(std::string_view target)
+{
+    // A file replaced while the program runs, as an upgrade does, is linked to as "NAME (deleted)".
+    constexpr std::string_view deleted = " (deleted)";
+    if (target.ends_with(deleted)) target.remove_suffix(deleted.size());
+    return std::string(target.substr(target.rfind('/') + 1));
+}
 
 std::string textForOneLine(std::string_view text)
 {
