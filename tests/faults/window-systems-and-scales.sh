@@ -92,7 +92,11 @@ for scale in 0 -1 nan inf -inf 1e9 1e-9 0.1; do
     start line "QT_SCALE_FACTOR=$scale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
 done
 start either "QT_SCALE_FACTOR=garbage" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=garbage
-for scale in 2 0.5; do
+# And at each end of the range that it is drawn at, the ends themselves and just beyond.
+for scale in 16.01 0.249; do
+    start line "QT_SCALE_FACTOR=$scale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
+done
+for scale in 2 0.5 16 0.25; do
     start window "QT_SCALE_FACTOR=$scale" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale"
 done
 ((failed == 0))
