@@ -3,7 +3,6 @@
 
 #include "CountingPlatform.h"
 #include "WindowWidgets.h"
-#include "Factorial.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -20,8 +19,6 @@
 #include <QWindow>
 #include <QtTest>
 
-#include <langinfo.h>
-
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -30,9 +27,15 @@ using namespace window_widgets;
 
 namespace {
 
+// n! for n from 1 to 16, as known, not as the program computes it.
 QString factorialText(int n)
 {
-    return QString::number(Factorial(n));
+    static const char* const known[] = {"1",         "2",          "6",           "24",           "120",
+                                        "720",       "5040",       "40320",       "362880",       "3628800",
+                                        "39916800",  "479001600",  "6227020800",  "87178291200",  "1307674368000",
+                                        "20922789888000"};
+    if (n < 1 || n > 16) qFatal("no known factorial of %d", n);
+    return known[n - 1];
 }
 
 // Wayland lets no program activate a window of its own: the compositor activates a window as it
@@ -283,22 +286,36 @@ private slots:
 
     void typedCharactersAreFilteredWithABeep_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("digits and signs") << "+-12" << "+-12" << 0;
-        QTest::newRow("a letter") << "1a" << "1" << 1;
-        QTest::newRow("letters and symbols") << "x$ /9" << "9" << 4;
-        QTest::newRow("a letter outside ASCII") << QString::fromUtf8("ę3") << "3" << 1;
-        // The user's decimal separator is the C library's.
-        const QString separator = QString::fromUtf8(nl_langinfo(RADIXCHAR));
-        QTest::newRow("the decimal separator") << "1" + separator + "5" << "1" + separator + "5" << 0;
+        QTest::newRow("digits and signs") << "C" << "+-12" << "+-12" << 0;
+        QTest::newRow("a letter") << "C" << "1a" << "1" << 1;
+        QTest::newRow("letters and symbols") << "C" << "x$ /9" << "9" << 4;
+        QTest::newRow("a letter outside ASCII") << "C" << QString::fromUtf8("ę3") << "3" << 1;
+        // The user's decimal separator, as the user's regional settings have it (`locale
+        // decimal_point`), and another one, which is no digit.
+        QTest::newRow("the separator, pl_PL") << "pl_PL.UTF-8" << "1,5" << "1,5" << 0;
+        QTest::newRow("another separator, pl_PL") << "pl_PL.UTF-8" << "1.5" << "15" << 1;
+        QTest::newRow("the separator, en_US") << "en_US.UTF-8" << "1.5" << "1.5" << 0;
+        QTest::newRow("another separator, en_US") << "en_US.UTF-8" << "1,5" << "15" << 1;
+        QTest::newRow("the separator, C") << "C" << "1.5" << "1.5" << 0;
+        // The C library's locale says '.', where Qt's own tables have the Arabic decimal separator.
+        QTest::newRow("the separator, ar_EG") << "ar_EG.UTF-8" << "1.5" << "1.5" << 0;
+        QTest::newRow("another separator, ar_EG") << "ar_EG.UTF-8" << QString::fromUtf8("1\u066B5") << "15" << 1;
     }
     void typedCharactersAreFilteredWithABeep()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
+        // The user's regional settings for these key presses alone.
+        const QByteArray userLocale = qgetenv("LC_ALL");
+        const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+        qputenv("LC_ALL", locale.toUtf8());
+        const auto restore = qScopeGuard([&] { hadLocale ? qputenv("LC_ALL", userLocale) : qunsetenv("LC_ALL"); });
         typeIntoNumberField("");
         const int before = platform_.beeps();
         // Each character as a key press of its own, as a keyboard layout may type any of them.
