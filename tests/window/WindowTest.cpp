@@ -2,6 +2,7 @@
 // through Qt's event system, and what the window then shows is read back from the widgets.
 
 #include "CountingPlatform.h"
+#include "KnownFactorials.h"
 #include "WindowWidgets.h"
 #include "Unit1.h"
 
@@ -26,17 +27,6 @@
 using namespace window_widgets;
 
 namespace {
-
-// n! for n from 1 to 16, as known, not as the program computes it.
-QString factorialText(int n)
-{
-    static const char* const known[] = {"1",         "2",          "6",           "24",           "120",
-                                        "720",       "5040",       "40320",       "362880",       "3628800",
-                                        "39916800",  "479001600",  "6227020800",  "87178291200",  "1307674368000",
-                                        "20922789888000"};
-    if (n < 1 || n > 16) qFatal("no known factorial of %d", n);
-    return known[n - 1];
-}
 
 // Wayland lets no program activate a window of its own: the compositor activates a window as it
 // maps it, and the one below when the active one goes away.
@@ -154,13 +144,13 @@ private slots:
         QTest::addColumn<QString>("fieldAfter");
         QTest::addColumn<QString>("result");
         for (int n : {1, 5, 12, 13, 16})
-            QTest::newRow(qPrintable(QString::number(n))) << QString::number(n) << QString::number(n) << factorialText(n);
-        QTest::newRow("20 clamps to 16") << "20" << "16" << factorialText(16);
+            QTest::newRow(qPrintable(QString::number(n))) << QString::number(n) << QString::number(n) << knownFactorial(n);
+        QTest::newRow("20 clamps to 16") << "20" << "16" << knownFactorial(16);
         QTest::newRow("0 clamps to 1") << "0" << "1" << "1";
         QTest::newRow("-3 clamps to 1") << "-3" << "1" << "1";
         QTest::newRow("empty reads as 1") << "" << "" << "1";
         QTest::newRow("a lone minus reads as 1") << "-" << "-" << "1";
-        QTest::newRow("a sign and leading zeros") << "+007" << "+007" << factorialText(7);
+        QTest::newRow("a sign and leading zeros") << "+007" << "+007" << knownFactorial(7);
     }
     void clickShowsTheFactorial()
     {
@@ -183,7 +173,7 @@ private slots:
         QTest::newRow("12 into an empty field") << "12" << "";
         QTest::newRow("13 into an empty field") << "13" << "";
         QTest::newRow("16 into an empty field") << "16" << "";
-        QTest::newRow("16 over 15!") << "16" << factorialText(15);
+        QTest::newRow("16 over 15!") << "16" << knownFactorial(15);
         QTest::newRow("16 over text with the caret at its end") << "16" << "abcdefghijklmnopqrstuvwxyz";
     }
     void aResultShowsFromItsBeginning()
@@ -194,7 +184,7 @@ private slots:
         resultField()->end(false);
         typeIntoNumberField(typed);
         clickButton();
-        QCOMPARE(resultField()->text(), factorialText(typed.toInt()));
+        QCOMPARE(resultField()->text(), knownFactorial(typed.toInt()));
         QCOMPARE(resultField()->cursorPosition(), 0);
         QVERIFY(!resultField()->hasSelectedText());
         // Drawn, the caret stands at the left edge of the text: the text is not scrolled.
@@ -212,7 +202,7 @@ private slots:
         typeIntoNumberField("16");
         clickButton();
         QCOMPARE(QApplication::focusWidget(), button());
-        QCOMPARE(button()->accessibleDescription(), factorialText(16));
+        QCOMPARE(button()->accessibleDescription(), knownFactorial(16));
         typeIntoNumberField("5");
         QCOMPARE(button()->accessibleDescription(), QString());  // the focus moved on
         QTest::keyClick(numberField(), Qt::Key_Tab);
@@ -419,7 +409,7 @@ private slots:
         QCOMPARE(numberField()->text(), fieldAfter);
         QCOMPARE(QApplication::focusWidget(), button());
         QTest::keyClick(button(), Qt::Key_Space);
-        QCOMPARE(resultField()->text(), factorialText(Form1->SpinEdit1->Value()));
+        QCOMPARE(resultField()->text(), knownFactorial(Form1->SpinEdit1->Value()));
         QVERIFY(Form1->SpinEdit1->Value() >= 1 && Form1->SpinEdit1->Value() <= 16);
     }
 
@@ -440,13 +430,13 @@ private slots:
         QTest::addColumn<QString>("fieldAfter");
         QTest::addColumn<QString>("result");
         QTest::newRow("a letter") << "a" << "a" << "1";
-        QTest::newRow("hexadecimal with $") << "$10" << "$10" << factorialText(16);
-        QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << factorialText(10);
-        QTest::newRow("hexadecimal out of range") << "$FF" << "16" << factorialText(16);
+        QTest::newRow("hexadecimal with $") << "$10" << "$10" << knownFactorial(16);
+        QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << knownFactorial(10);
+        QTest::newRow("hexadecimal out of range") << "$FF" << "16" << knownFactorial(16);
         QTest::newRow("a trailing space") << "5 " << "5 " << "1";
         // Longer than the toolkit's default limit of 32,767 characters, which would cut off the 5.
         const QString spacesThenFive = QString(40000, ' ') + "5";
-        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << factorialText(5);
+        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << knownFactorial(5);
     }
     void pastedTextStaysAndIsReadByTheRule()
     {
@@ -742,7 +732,7 @@ private slots:
         QCOMPARE(numberField()->text(), QString("7"));
         typeIntoNumberField("5");
         clickButton();
-        QCOMPARE(resultField()->text(), factorialText(5));
+        QCOMPARE(resultField()->text(), knownFactorial(5));
     }
 
 private:
