@@ -65,8 +65,8 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
 {
     TForm* form = make(this);
     try {
-        form->ReadDescription(formClass, Platform());
-        form->CreateWindowHandle(Platform());
+        form->ReadDescription(formClass);
+        form->CreateWindowHandle();
     } catch (const std::exception& error) {
         forget();
         delete form;

@@ -131,24 +131,24 @@ void TControl::RememberDesign()
     designFontHeight_ = font_.Height();
 }
 
-void TControl::ScaleFromDesign(platform::Ratio ratio, platform::Platform& platform)
+void TControl::ScaleFromDesign(platform::Ratio ratio)
 {
     SetBounds({ratio.apply(designBounds_.left), ratio.apply(designBounds_.top), ratio.apply(designBounds_.width),
                ratio.apply(designBounds_.height)});
     if (!parentFont_) {
         font_.SetHeight(ratio.apply(designFontHeight_));  // its OnChange clears ParentFont, as it is
     }
-    if (HandleAllocated()) AdjustSize(platform);
+    if (HandleAllocated()) AdjustSize();
 }
 
-void TControl::CreateHandle(platform::Platform& platform)
+void TControl::CreateHandle()
 {
-    native_ = CreateNative(platform);
+    native_ = CreateNative();
     native_->setFont(NativeFont());
     if (ShowsColor()) native_->setColor(NativeColor());
     native_->setText(text_);
     HandleCreated();
-    AdjustSize(platform);
+    AdjustSize();
     ShowBounds();
     handleComplete_ = true;
 }

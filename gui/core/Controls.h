@@ -66,11 +66,11 @@ public:
     void RememberDesign();
     // Places the control as designed, scaled by the ratio, with a font of its own scaled too; a
     // control on the screen that sizes itself to its content measures it again.
-    void ScaleFromDesign(platform::Ratio ratio, platform::Platform& platform);
+    void ScaleFromDesign(platform::Ratio ratio);
     int DesignFontHeight() const { return designFontHeight_; }
 
     // Makes the native control and shows the control's state in it.
-    void CreateHandle(platform::Platform& platform);
+    void CreateHandle();
     // Called once every control of the form has its native control, for the links between them.
     virtual void FormHandlesCreated() {}
     bool HandleAllocated() const { return native_ != nullptr; }
@@ -79,7 +79,7 @@ public:
     platform::NativeControl* Native() const { return native_.get(); }
 
 protected:
-    virtual std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) = 0;
+    virtual std::unique_ptr<platform::NativeControl> CreateNative() = 0;
     // The native window of the form the control is placed on.
     platform::NativeForm& ParentNative() const;
     // Called once the native control exists and shows the state every control has, for the
@@ -87,7 +87,7 @@ protected:
     virtual void HandleCreated() {}
     // Called once the native control exists, to fit the size to the content where the control
     // sizes itself.
-    virtual void AdjustSize(platform::Platform&) {}
+    virtual void AdjustSize() {}
     virtual void FontChanged();
     // Whether the control shows its Color; a button keeps the system's face whatever it says.
     virtual bool ShowsColor() const { return true; }

@@ -19,7 +19,9 @@ GUI_PUBLISHED_CLASS(TForm, TWinControl,
         published::string("Caption", &TForm::SetCaption),
         published::integer("PixelsPerInch", &TForm::SetPixelsPerInch),
         published::integer("TextHeight", &TForm::SetTextHeight),
-        published::boolean("OldCreateOrder", &TForm::SetOldCreateOrder)
+        // Which comes first of a form's create event and its constructor's end: no form of the
+        // library has that event.
+        published::accepted("OldCreateOrder", &published::toBoolean)
     })
 
 TForm::TForm(TComponent* owner) : TWinControl(owner)
@@ -43,7 +45,7 @@ std::vector<TControl*> TForm::Controls() const
     return controls;
 }
 
-void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& platform)
+void TForm::ReadDescription(const ClassInfo& formClass)
 {
     std::string resourceName = formClass.name;
     std::transform(resourceName.begin(), resourceName.end(), resourceName.begin(),
@@ -60,19 +62,19 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
     }
     Application->UseCharacters(texts);
     // At the density of the monitor that it opens on, which need not be the system's.
-    ScaleToScreen(platform, platform.pixelsPerInchAt(Left(), Top()));
+    ScaleToScreen(Application->Platform().pixelsPerInchAt(Left(), Top()));
 }
 
 // Always from the designed values, so that moving between densities leaves no rounding behind.
-void TForm::ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch)
+void TForm::ScaleToScreen(int screenPixelsPerInch)
 {
     screenPixelsPerInch_ = screenPixelsPerInch;
     const int fontHeight = rules::scaledFontHeight(DesignFontHeight(), screenPixelsPerInch, pixelsPerInch_);
     if (Font().Height() != fontHeight) Font().SetHeight(fontHeight);
 
-    const int measured = platform.lineHeight(NativeFont());
+    const int measured = Application->Platform().lineHeight(NativeFont());
     clientScale_ = textHeight_ > 0 && measured != textHeight_ ? platform::Ratio{measured, textHeight_} : platform::Ratio{};
-    for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_, platform);
+    for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_);
 }
 
 void TForm::ShowBounds()
@@ -121,7 +123,7 @@ void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& frame,
 {
     if (!rules::isScreenDensity(pixelsPerInch) || pixelsPerInch == screenPixelsPerInch_) return;
     platform::Platform& platform = Application->Platform();
-    ScaleToScreen(platform, pixelsPerInch);
+    ScaleToScreen(pixelsPerInch);
     nativeForm_->showAtDensity(pixelsPerInch);
     if (nativeForm_->state() != platform::WindowState::Normal) {
         const platform::Rect restored = rules::movedBy(frame, platform.workspaceOffsetAt(frame.left, frame.top));
@@ -145,21 +147,21 @@ void TForm::nativeSystemColorsChanged()
     for (TControl* control : Controls()) control->SystemColorsChanged();
 }
 
-std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TForm::CreateNative()
 {
-    auto native = platform.createForm(*this, className_);
+    auto native = Application->Platform().createForm(*this, className_);
     nativeForm_ = native.get();
     return native;
 }
 
-void TForm::CreateWindowHandle(platform::Platform& platform)
+void TForm::CreateWindowHandle()
 {
-    CreateHandle(platform);
+    CreateHandle();
 
     tabOrder_.clear();
     for (TControl* control : Controls()) {
         if (control->Parent() != this) continue;
-        control->CreateHandle(platform);
+        control->CreateHandle();
         if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(focusable);
     }
     for (TControl* control : Controls())

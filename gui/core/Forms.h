@@ -25,8 +25,6 @@ public:
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int TextHeight() const { return textHeight_; }
     void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
-    bool OldCreateOrder() const { return oldCreateOrder_; }
-    void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
 
     // The ratio by which the controls and the client area were scaled to fit the screen's font.
     platform::Ratio ClientScale() const { return clientScale_; }
@@ -37,9 +35,9 @@ public:
 
     // Fills the form from the description of formClass found among the program's resources,
     // then fits it to the screen. Throws EReadError where the description is refused.
-    void ReadDescription(const ClassInfo& formClass, platform::Platform& platform);
+    void ReadDescription(const ClassInfo& formClass);
     // Makes the native window, still hidden, and its controls.
-    void CreateWindowHandle(platform::Platform& platform);
+    void CreateWindowHandle();
     platform::NativeForm& NativeForm() const { return *nativeForm_; }
     // Shows the window, the focus on the first control in the tab order.
     void Show(platform::WindowState state);
@@ -63,7 +61,7 @@ public:
     void TextChanged(const TCustomEdit& edit);
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative() override;
     void FontChanged() override;
     // Left, Top, Width and Height are the outer frame's as laid out, at the layout's density.
     void ShowBounds() override;
@@ -76,7 +74,7 @@ protected:
     void nativeFocusIn(platform::FocusReason reason) override;
 
 private:
-    void ScaleToScreen(platform::Platform& platform, int screenPixelsPerInch);
+    void ScaleToScreen(int screenPixelsPerInch);
     // Where the window opens: at Left and Top, its client area scaled with the controls inside the
     // frame of today's density, moved only as far as it takes for all of it to show.
     void PlaceFrame();
@@ -90,7 +88,6 @@ private:
 
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
-    bool oldCreateOrder_ = false;
     std::string className_;
     int screenPixelsPerInch_ = 96;
     platform::Ratio clientScale_;

@@ -31,7 +31,8 @@ GUI_PUBLISHED_CLASS(TFont, TPersistent,
         published::string("Name", &TFont::SetName),
         published::integer("Height", &TFont::SetHeight),
         published::color("Color", &TFont::SetColor),
-        published::valueProperty("Charset", &TFont::SetCharset, &published::toCharset),
+        // The texts are Unicode, which every font is asked for whatever character set it names.
+        published::accepted("Charset", &published::toCharset),
         published::valueProperty("Style", &TFont::SetStyle, &published::toFontStyle)
     })
 
@@ -64,12 +65,6 @@ void TFont::SetHeight(int height)
 void TFont::SetColor(TColor color)
 {
     color_ = color;
-    changed();
-}
-
-void TFont::SetCharset(int charset)
-{
-    charset_ = charset;
     changed();
 }
 

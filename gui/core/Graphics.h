@@ -44,13 +44,11 @@ public:
     // Negative: the height of the characters in pixels; positive: of a whole line of text.
     int Height() const { return height_; }
     TColor Color() const { return color_; }
-    int Charset() const { return charset_; }
     unsigned Style() const { return style_; }
 
     void SetName(std::string name);
     void SetHeight(int height);
     void SetColor(TColor color);
-    void SetCharset(int charset);
     void SetStyle(unsigned style);
 
     // Called after every change, so that the control holding the font can show it.
@@ -62,7 +60,6 @@ private:
     std::string name_{rules::defaultFontFace};
     int height_ = -11;
     TColor color_ = clWindowText;
-    int charset_ = 1;  // the system's default character set
     unsigned style_ = 0;
 };
 

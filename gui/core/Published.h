@@ -40,6 +40,14 @@ PropertyInfo valueProperty(std::string name, void (T::*setter)(V), V (*convert)(
             }};
 }
 
+// A property that the description's format has and the library has no use for: its value is
+// checked as any other, so that a description that is wrong there is refused, and then dropped.
+template <class V>
+PropertyInfo accepted(std::string name, V (*convert)(const PropertyValue&))
+{
+    return {.name = std::move(name), .assign = [convert](TPersistent&, const PropertyValue& value) { convert(value); }};
+}
+
 template <class T>
 PropertyInfo integer(std::string name, void (T::*setter)(int))
 {

@@ -77,9 +77,8 @@ void TSpinEdit::ShowValue(bool tellAssistiveTools)
 // The arrows' width first, so that the field is placed with them.
 void TSpinEdit::ShowBounds()
 {
-    platform::Platform& platform = Application->Platform();
     NumberField().setArrowsWidth(
-        rules::numberFieldArrowsWidth({Width(), Height()}, platform.systemArrowWidth(ParentNative())));
+        rules::numberFieldArrowsWidth({Width(), Height()}, Application->Platform().systemArrowWidth(ParentNative())));
     TCustomEdit::ShowBounds();
 }
 
@@ -88,9 +87,9 @@ void TSpinEdit::Step(int direction)
     SetText(rules::steppedText(Text(), increment_, direction, range()));
 }
 
-std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative()
 {
-    return platform.createNumberField(ParentNative(), *this);
+    return Application->Platform().createNumberField(ParentNative(), *this);
 }
 
 bool TSpinEdit::AcceptsCharacter(char32_t character) const

@@ -40,7 +40,7 @@ public:
     void Step(int direction);
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative() override;
     bool AcceptsCharacter(char32_t character) const override;
     bool HoldsValue() const override { return true; }
     void ShowValue(bool tellAssistiveTools) override;

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Published.h"
 #include "rules/ChangeTelling.h"
+#include "rules/ControlCharacters.h"
 
 namespace gui {
 
@@ -43,14 +44,14 @@ void TLabel::ShowFocusControl()
     else if (focusControl_->HandleAllocated()) label.setFocusControl(focusControl_->Native());
 }
 
-std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TLabel::CreateNative()
 {
-    return platform.createLabel(ParentNative());
+    return Application->Platform().createLabel(ParentNative());
 }
 
-void TLabel::AdjustSize(platform::Platform& platform)
+void TLabel::AdjustSize()
 {
-    const platform::Size extent = platform.textExtent(NativeFont(), Caption());
+    const platform::Size extent = Application->Platform().textExtent(NativeFont(), Caption());
     SetBounds({Left(), Top(), extent.width, extent.height});
 }
 
@@ -58,9 +59,9 @@ GUI_PUBLISHED_CLASS(TButton, TWinControl,
     .create = &published::create<TButton>,
     .properties = {published::string("Caption", &TButton::SetCaption)})
 
-std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TButton::CreateNative()
 {
-    return platform.createButton(ParentNative(), *this);
+    return Application->Platform().createButton(ParentNative(), *this);
 }
 
 void TButton::Click()
@@ -100,9 +101,8 @@ bool TCustomEdit::nativeCharacter(char32_t character)
 
 void TCustomEdit::nativeCharacterRefused(char32_t character)
 {
-    // A control character (C0, DEL or C1) is a command to the field; one it has not loses no text.
-    const bool control = character < 0x20 || (character >= 0x7F && character <= 0x9F);
-    if (!control) Application->Beep();
+    // A control character is a command to the field; one it has not loses no text.
+    if (!rules::isControlCharacter(character)) Application->Beep();
 }
 
 bool TCustomEdit::HasFocus() const
@@ -150,9 +150,9 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
 GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
     .create = &published::create<TEdit>)
 
-std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TEdit::CreateNative()
 {
-    return platform.createEdit(ParentNative(), *this);
+    return Application->Platform().createEdit(ParentNative(), *this);
 }
 
 }  // namespace gui

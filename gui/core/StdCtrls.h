@@ -19,8 +19,8 @@ public:
     void Notification(TComponent& removed) override;
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
-    void AdjustSize(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative() override;
+    void AdjustSize() override;
 
 private:
     void ShowFocusControl();
@@ -39,7 +39,7 @@ public:
     void Click() override;
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative() override;
     bool ShowsColor() const override { return false; }
     bool nativeKey(platform::Key key) override;
     void nativeClick() override;
@@ -88,7 +88,7 @@ public:
     static const ClassInfo& StaticClass();
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative() override;
 };
 
 }  // namespace gui

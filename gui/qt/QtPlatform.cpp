@@ -283,9 +283,12 @@ public:
     {
         if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     }
-    void showError(const platform::NativeForm*, std::string_view title, std::string_view text) override
+    // A box with a parent is a transient window of it, which the window manager opens over it and
+    // keeps above it.
+    void showError(const platform::NativeForm* owner, std::string_view title, std::string_view text) override
     {
-        QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok,
+                        owner != nullptr ? &widgetOf(*owner) : nullptr);
         box.exec();
     }
     void run() override { QApplication::exec(); }

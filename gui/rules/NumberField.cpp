@@ -1,5 +1,7 @@
 #include "NumberField.h"
 
+#include "ControlCharacters.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -96,7 +98,7 @@ std::int32_t readValue(std::string_view text, std::int32_t minValue)
 bool acceptsTypedCharacter(char32_t character, char32_t decimalSeparator)
 {
     constexpr char32_t enter = U'\r';
-    if (character < 32) return character != enter;
+    if (isEditCommand(character)) return character != enter;
     return (character >= U'0' && character <= U'9') || character == U'+' || character == U'-' ||
            character == decimalSeparator;
 }

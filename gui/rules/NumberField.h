@@ -22,7 +22,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 std::int32_t readValue(std::string_view text, std::int32_t minValue);
 
 // Whether a typed character gets into the field: digits, '+', '-', the decimal separator of the
-// user's settings, and control characters other than Enter. The rest is dropped with a beep.
+// user's settings, and the edit's commands (isEditCommand) other than Enter. The rest is dropped
+// with a beep.
 bool acceptsTypedCharacter(char32_t character, char32_t decimalSeparator);
 
 struct Range {

@@ -1,5 +1,6 @@
 #include "ProgramName.h"
 
+#include "ControlCharacters.h"
 #include "Utf8.h"
 
 #ifdef __linux__
@@ -15,22 +16,26 @@ std::string executableFileName()
 {
     char target[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", target, sizeof target);
-    std::string_view path = length > 0 ? std::string_view(target, static_cast<std::size_t>(length))
-                                       : std::string_view(program_invocation_name);
-    // A file replaced while the program runs, as an upgrade does, is linked to as "NAME (deleted)".
-    constexpr std::string_view deleted = " (deleted)";
-    if (length > 0 && path.ends_with(deleted)) path.remove_suffix(deleted.size());
-    return std::string(path.substr(path.rfind('/') + 1));
+    if (length > 0) return fileNameOfExecutableLink(std::string_view(target, static_cast<std::size_t>(length)));
+    const std::string_view invoked = program_invocation_name;
+    return std::string(invoked.substr(invoked.rfind('/') + 1));
 }
 #endif
+
+std::string fileNameOfExecutableLink(std::string_view target)
+{
+    // A file replaced while the program runs, as an upgrade does, is linked to as "NAME (deleted)".
+    constexpr std::string_view deleted = " (deleted)";
+    if (target.ends_with(deleted)) target.remove_suffix(deleted.size());
+    return std::string(target.substr(target.rfind('/') + 1));
+}
 
 std::string textForOneLine(std::string_view text)
 {
     std::u32string characters = decodeUtf8(text);
     for (char32_t& c : characters) {
-        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
         const bool endsALine = c == U'\u2028' || c == U'\u2029';
-        if (control || endsALine) c = U'\uFFFD';
+        if (isControlCharacter(c) || endsALine) c = U'\uFFFD';
     }
     return encodeUtf8(characters);
 }

@@ -14,6 +14,10 @@ namespace gui::rules {
 std::string executableFileName();
 #endif
 
+// The file name that the link to the running executable names: its last component, without the
+// mark of a file deleted or replaced while the program runs.
+std::string fileNameOfExecutableLink(std::string_view target);
+
 // A text as it may stand in a line on stderr, the program's file name or a name that the user
 // gave: UTF-8, with each of its invalid bytes' sequences and each control character (a line feed,
 // an escape) shown as U+FFFD, so that the line stays one line and no terminal takes a command

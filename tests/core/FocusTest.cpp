@@ -278,6 +278,46 @@ TEST_F(Focus, ANewTextIsToldToAssistiveToolsOnlyWhereTheFocusIsNotAndOnlyWhileIt
         EXPECT_FALSE(entry.find("announce") != std::string::npos) << entry;
 }
 
+// Each field told of a new text, as the program or the user brought it, with the focus in the
+// field or elsewhere: a screen reader hears a spin button's every new value, but reads a focused
+// text field's typing itself, and a user's own edit is no news to the user.
+TEST_F(Focus, ANumberFieldTellsEveryValueTheResultFieldOnlyTheProgramsTextWhileUnfocused)
+{
+    const struct {
+        bool numberField;
+        bool focused;
+        bool setByTheProgram;
+        bool told;
+    } cases[] = {
+        {true, true, true, true},    {true, true, false, true},   {true, false, true, true},
+        {true, false, false, true},  {false, false, true, true},  {false, true, true, false},
+        {false, true, false, false}, {false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.numberField ? "number field" : "result field") + (c.focused ? ", focused" : "") +
+                     (c.setByTheProgram ? ", set by the program" : ", edited by the user"));
+        open();
+        gui::TCustomEdit* field = c.numberField ? static_cast<gui::TCustomEdit*>(Form1->SpinEdit1) : Form1->Edit1;
+        fake::Native& native = c.numberField ? spin() : edit();
+        (c.focused ? native : button()).events->nativeFocusIn(FocusReason::Other);
+        const std::size_t since = logSize();
+        const int valuesTold = native.valuesTold;
+        if (c.setByTheProgram) {
+            field->SetText("7");
+        } else {
+            native.text = "7";
+            native.events->nativeTextChanged();
+        }
+        const bool told = c.numberField ? native.valuesTold > valuesTold
+                                        : count(platform_->logSince(since), "Edit1 announce 7") == 1;
+        EXPECT_EQ(told, c.told);
+        if (c.numberField) {
+            EXPECT_EQ(count(platform_->logSince(since), "SpinEdit1 announce 7"), 0);
+        }
+        TearDown();
+    }
+}
+
 // A press while the window is not active (a click that moved no focus) is told as well; once the
 // window is activated and the focus is the button's again, the screen reader follows the button,
 // so what was told is taken back.

@@ -43,7 +43,7 @@ protected:
 
     void show()
     {
-        form_->CreateWindowHandle(*platform_);
+        form_->CreateWindowHandle();
         form_->Show(gui::platform::WindowState::Normal);
     }
     fake::Native& field() const { return platform_->of(field_); }

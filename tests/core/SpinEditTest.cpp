@@ -20,8 +20,10 @@ TEST_F(SpinEdit, TypedCharactersAreJudgedWithABeepForEachDropped)
     const struct {
         char32_t typed;
         bool taken;
-    } cases[] = {{U'7', true}, {U'-', true}, {U',', true}, {U'.', false}, {U'a', false},
-                 {U'\r', false}, {U'\b', true}, {0x119, false}};  // the fake's separator is ','
+    } cases[] = {{U'7', true}, {U'-', true}, {U',', true}, {U'.', false}, {U'a', false},  // the fake's separator is ','
+                 {U'\r', false}, {U'\b', true}, {0x119, false},
+                 {0x7F, true},    // DEL, Ctrl+Backspace where it is typed as a character: the edit deletes a word
+                 {0x85, false}};  // a C1 control, which no key types as a command
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.typed));

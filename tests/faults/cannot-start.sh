@@ -3,17 +3,11 @@
 # ends with exit code 1: no abort, no core dump, none of the toolkit's own messages.
 #   cannot-start.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/private-xvfb.bash"
 
 program=$1
 name=$(basename "$program")
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    [[ -n $xvfb_pid ]] && kill -TERM "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 
 # A server with a screen of 8 bits per pixel.

@@ -4,12 +4,11 @@
 # Runs on a display of its own (with-display.sh).
 #   closed-descriptors.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 
 program=$1
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null' EXIT
 
 failed=0
 fail() {

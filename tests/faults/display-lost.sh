@@ -4,20 +4,13 @@
 # a non-zero exit code of its own (not a crash).
 #   display-lost.sh PROGRAM WINDOW-TITLE
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 source "$(dirname "$0")/../support/private-xvfb.bash"
 
 program=$1
 title=$2
-work=$(mktemp -d)
-xvfb_pid=""
-pid=""
-cleanup() {
-    for p in "$pid" "$xvfb_pid"; do [[ -n $p ]] && kill -TERM "$p" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2

@@ -5,12 +5,11 @@
 # Runs on a display of its own (with-display.sh).
 #   out-of-memory-paste.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 
 program=$1
-stderr=$(mktemp)
-pid=""
-trap 'rm -f "$stderr"; [[ -n $pid ]] && kill "$pid" 2>/dev/null' EXIT
+stderr=$work/stderr
 
 fail() {
     echo "FAIL: $*"

@@ -6,6 +6,7 @@
 # (with-display.sh); the lines are made with DISPLAY unset.
 #   program-name.sh PROGRAM PROGRAM-WITHOUT-FORM
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 source "$(dirname "$0")/../support/fail-with-stderr.bash"
@@ -13,9 +14,6 @@ source "$(dirname "$0")/../support/fail-with-stderr.bash"
 program=$1
 without_form=$2
 name=$(basename "$program")
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 no_display="there is no display to show the window on (DISPLAY is not set)"
 
 

@@ -5,15 +5,13 @@
 # XDG_RUNTIME_DIR is not set. Runs on a display of its own (with-display.sh).
 #   too-little-room.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 source "$(dirname "$0")/../support/fail-with-stderr.bash"
 
 program=$1
 name=$(basename "$program")
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 # Starts the program in the background under the ulimit options given. Its stack limit is fixed,
 # as the address space it needs follows it, and it has only the standard descriptors open, which

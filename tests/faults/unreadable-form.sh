@@ -4,6 +4,7 @@
 # exit code 1 once the box is answered. Runs on a display of its own (with-display.sh).
 #   unreadable-form.sh PROGRAM EXPECTED-MESSAGE
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 
@@ -12,8 +13,7 @@ expected=$2
 name=$(basename "$program")
 title="${name%%.*}"
 title="${title:0:1}$(tr '[:upper:]' '[:lower:]' <<<"${title:1}")"
-stderr=$(mktemp)
-trap 'rm -f "$stderr"; [[ -n ${pid:-} ]] && kill "$pid" 2>/dev/null' EXIT
+stderr=$work/stderr
 
 fail() {
     echo "FAIL: $*" >&2

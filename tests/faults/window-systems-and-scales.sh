@@ -6,13 +6,11 @@
 # of its own (with-display.sh).
 #   window-systems-and-scales.sh PROGRAM
 set -uo pipefail
+source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 
 program=$1
 name=$(basename "$program")
-work=$(mktemp -d)
-pid=""
-trap '[[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 failed=0
 # The outcome of one start: OUTCOME is "window" (it must show, as for a sane scale), "line" (it

@@ -7,16 +7,14 @@
 // (a fixed seed unless given); the seed is printed, and a failure shows the events before it.
 
 #include "CountingPlatform.h"
-#include "Factorial.h"
+#include "KnownFactorials.h"
+#include "NumberFieldModel.h"
 #include "Unit1.h"
 #include "WindowWidgets.h"
-#include "rules/NumberField.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QtTest>
-
-#include <langinfo.h>
 
 #include <deque>
 #include <functional>
@@ -28,7 +26,20 @@ using namespace window_widgets;
 
 namespace {
 
-constexpr gui::rules::Range oneToSixteen{1, 16};
+// The number field's range.
+constexpr std::int64_t least = 1, most = 16;
+// The session runs under the user's regional settings of pl_PL, whose decimal separator is a comma.
+constexpr const char* userLocale = "pl_PL.UTF-8";
+constexpr char32_t decimalSeparator = U',';
+
+// What the number field takes of a typed character: a digit, a sign, the decimal separator, or a
+// command to its edit (the C0 controls and DEL) other than Enter.
+bool takesTyped(char32_t character)
+{
+    const bool command = (character < 0x20 || character == 0x7F) && character != U'\r';
+    return command || (character >= U'0' && character <= U'9') || character == U'+' || character == U'-' ||
+           character == decimalSeparator;
+}
 constexpr std::uint64_t defaultSeed = 20240611;
 constexpr int defaultEvents = 3000;
 
@@ -77,10 +88,9 @@ public:
 private slots:
     void initTestCase()
     {
+        qputenv("LC_ALL", userLocale);
         QVERIFY(showMainWindow() != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(window()));
-        // The user's decimal separator is the C library's.
-        decimalSeparator_ = QString::fromUtf8(nl_langinfo(RADIXCHAR)).toUcs4().value(0, U'.');
     }
 
     void cleanupTestCase()
@@ -181,7 +191,7 @@ private:
             for (char32_t character : text) {
                 QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
                                     Qt::NoModifier);
-                if (inNumberField && !gui::rules::acceptsTypedCharacter(character, decimalSeparator_)) ++expected.beeps;
+                if (inNumberField && !takesTyped(character)) ++expected.beeps;
                 else if (inTextField && lineEditRefuses(character)) ++expected.beeps;
             }
             if (inNumberField && expected.beeps == static_cast<int>(text.size())) expected.keepsNumberText = true;
@@ -314,15 +324,14 @@ private:
         if (QApplication::activeModalWidget() != nullptr) return "a box is open";
 
         for (char32_t character : after.number.toUcs4())
-            if (!gui::rules::acceptsTypedCharacter(character, decimalSeparator_) && !pasted_.contains(character))
+            if (!takesTyped(character) && !pasted_.contains(character))
                 return QString("the number field holds %1, which was neither typable nor pasted")
                     .arg(quotedForLog(std::u32string(1, character)));
 
         const std::string number = utf8(before.number);
         const bool left = before.focus == numberField() && after.focus != numberField();
         if (left) {
-            const QString clamped =
-                QString::fromStdString(gui::rules::textAfterLeaving(number, oneToSixteen).value_or(number));
+            const QString clamped = QString::fromStdString(model::afterLeaving(number, least, most).value_or(number));
             if (after.number != clamped)
                 return QString("leaving the number field with \"%1\" left \"%2\", not \"%3\"")
                     .arg(before.number, after.number, clamped);
@@ -334,15 +343,15 @@ private:
             bool reached = false;
             const int upTo = expected.stepsAtLeastOnce ? 100 : expected.steps;
             for (int i = 1; i <= upTo && !reached; ++i) {
-                stepped = gui::rules::steppedText(stepped, 1, expected.direction, oneToSixteen);
+                stepped = model::stepped(stepped, 1, expected.direction, least, most);
                 reached = (expected.stepsAtLeastOnce || i == expected.steps) && after.number == QString::fromStdString(stepped);
             }
             if (!reached) return QString("stepping \"%1\" gave \"%2\"").arg(before.number, after.number);
         }
 
         if (expected.pressesButton) {
-            const auto n = gui::rules::clampToRange(gui::rules::readValue(number, oneToSixteen.min), oneToSixteen);
-            const QString shown = QString::number(Factorial(n));
+            const QString shown =
+                knownFactorial(static_cast<int>(model::clamp(model::readValue(number, least), least, most)));
             if (after.result != shown)
                 return QString("pressing the button with \"%1\" showed \"%2\", not %3").arg(before.number, after.result, shown);
         } else if (before.focus != resultField() && after.focus != resultField() && after.result != before.result) {
@@ -356,7 +365,6 @@ private:
 
     const CountingPlatform& platform_;
     std::mt19937_64 random_;
-    char32_t decimalSeparator_ = U'.';
     std::set<char32_t> pasted_;
     std::deque<QString> history_;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 using gui::rules::applicationTitle;
+using gui::rules::fileNameOfExecutableLink;
 using gui::rules::isCased;
 using gui::rules::isCaseIgnorable;
 using gui::rules::textForOneLine;
@@ -148,6 +149,23 @@ TEST(ProgramName, ForOneLineShowsEveryControlCharacterAsTheReplacementCharacter)
         {"Łódź ΟΔΟΣ", "Łódź ΟΔΟΣ"},          // any other character, as it is
     };
     for (const auto& c : cases) EXPECT_EQ(textForOneLine(c.fileName), c.expected) << c.fileName;
+}
+
+TEST(ProgramName, OfTheExecutablesLinkIsItsFileNameWithoutTheMarkOfADeletedFile)
+{
+    const struct {
+        const char* target;
+        const char* expected;
+    } cases[] = {
+        {"/usr/bin/dezovo", "dezovo"},
+        {"/usr/bin/dezovo (deleted)", "dezovo"},              // upgraded while it runs
+        {"/opt/my apps/dezovo 2 (deleted)", "dezovo 2"},
+        {"/tmp/dezovo (deleted) (deleted)", "dezovo (deleted)"},  // a file that was named so
+        {"/tmp/dezovo(deleted)", "dezovo(deleted)"},
+        {"/tmp/a (deleted)/dezovo", "dezovo"},
+        {"dezovo", "dezovo"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fileNameOfExecutableLink(c.target), c.expected) << c.target;
 }
 
 namespace {

@@ -34,7 +34,6 @@ void expectFont(const TFont& font, const FontExpected& expected, const std::stri
     EXPECT_EQ(font.Name(), expected.name) << where;
     EXPECT_EQ(font.Height(), expected.height) << where;
     EXPECT_EQ(font.Color(), expected.color) << where;
-    EXPECT_EQ(font.Charset(), 1) << where;  // DEFAULT_CHARSET
     EXPECT_EQ(font.Style(), expected.style) << where;
 }
 
@@ -52,7 +51,6 @@ TEST(FormDescription, BuildsTheMainWindowWithEverySetting)
     EXPECT_EQ(form.Color(), clBtnFace);
     EXPECT_EQ(form.PixelsPerInch(), 96);
     EXPECT_EQ(form.TextHeight(), 29);
-    EXPECT_FALSE(form.OldCreateOrder());
     expectFont(form.Font(), {"MS Sans Serif", -23, clWindowText, 0}, "Form1");
 
     const FontExpected labelFont{"MS Sans Serif", -32, clGreen, fsBold};
@@ -102,6 +100,30 @@ TEST(FormDescription, BuildsTheMainWindowWithEverySetting)
     form.SpinEdit1->SetText("5");
     form.Button1->Click();
     EXPECT_EQ(form.Edit1->Text(), "120");
+}
+
+// A form's OldCreateOrder and a font's Charset are the format's, of no use to the library: any value
+// of their kind is read, and another is refused as for any property.
+TEST(FormDescription, ChecksThePropertiesOfTheFormatThatTheLibraryDoesNotUse)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"object Form1: TForm1\n  OldCreateOrder = True\nend", "read without error"},
+        {"object Form1: TForm1\n  OldCreateOrder = false\nend", "read without error"},
+        {"object Form1: TForm1\n  OldCreateOrder = 1\nend",
+         "test.form:2:20: object Form1: property OldCreateOrder: expected True or False"},
+        {"object Form1: TForm1\n  Font.Charset = EASTEUROPE_CHARSET\nend", "read without error"},
+        {"object Form1: TForm1\n  Font.Charset = 238\nend", "read without error"},
+        {"object Form1: TForm1\n  object Label1: TLabel\n    Font.Charset = SYMBOL_CHARSET\n  end\nend",
+         "read without error"},
+        {"object Form1: TForm1\n  Font.Charset = KLINGON_CHARSET\nend",
+         "test.form:2:18: object Form1: property Font.Charset: expected a character set"},
+        {"object Form1: TForm1\n  Font.Charset = 'DEFAULT_CHARSET'\nend",
+         "test.form:2:18: object Form1: property Font.Charset: expected a character set"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(readError(c.text), c.expected) << c.text;
 }
 
 TEST(FormDescription, RefusesWhatItCannotBuildNamingTheLineColumnObjectAndProperty)

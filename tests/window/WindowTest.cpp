@@ -2,8 +2,8 @@
 // through Qt's event system, and what the window then shows is read back from the widgets.
 
 #include "CountingPlatform.h"
+#include "KnownFactorials.h"
 #include "WindowWidgets.h"
-#include "Factorial.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -14,12 +14,12 @@
 #include <QMessageBox>
 #include <QWheelEvent>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
-
-#include <langinfo.h>
 
 #include <new>
 #include <stdexcept>
@@ -28,11 +28,6 @@
 using namespace window_widgets;
 
 namespace {
-
-QString factorialText(int n)
-{
-    return QString::number(Factorial(n));
-}
 
 // Wayland lets no program activate a window of its own: the compositor activates a window as it
 // maps it, and the one below when the active one goes away.
@@ -66,17 +61,40 @@ private:
         QTest::keyClicks(field, text);
     }
     void clickButton() { QTest::mouseClick(button(), Qt::LeftButton); }
-    // Answers the next error box and returns its title and text.
+    // Answers the next error box and returns its title and text, and what owns it (boxOwner_).
     void answerNextErrorBox(QString& title, QString& text, QMessageBox::Icon& icon)
     {
+        boxOwner_ = {};
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box != nullptr);
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            boxOwner_.parent = box->parentWidget();
+            boxOwner_.transientParent = box->windowHandle()->transientParent();
+            if (QGuiApplication::platformName() == "xcb") boxOwner_.transientFor = transientFor(box->winId());
             box->button(QMessageBox::Ok)->click();
         });
+    }
+    // The error box belongs to the main window, which the window manager opens it over and keeps
+    // it above: its parent, the window it is transient for, and on X11 the window that its
+    // WM_TRANSIENT_FOR names, which is what the window manager reads.
+    void verifyTheBoxWasOwnedByTheWindow() const
+    {
+        QCOMPARE(boxOwner_.parent, window());
+        QCOMPARE(boxOwner_.transientParent, window()->windowHandle());
+        if (QGuiApplication::platformName() == "xcb") QCOMPARE(boxOwner_.transientFor, window()->winId());
+    }
+    // The window that an X11 window's WM_TRANSIENT_FOR names, or 0.
+    static WId transientFor(WId window)
+    {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(window), "WM_TRANSIENT_FOR"});
+        if (!xprop.waitForFinished(10000)) return 0;
+        // "WM_TRANSIENT_FOR(WINDOW): window id # 0x1200007"
+        const QString output = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        return output.section('#', 1).trimmed().toULongLong(nullptr, 16);
     }
 
 private slots:
@@ -127,13 +145,13 @@ private slots:
         QTest::addColumn<QString>("fieldAfter");
         QTest::addColumn<QString>("result");
         for (int n : {1, 5, 12, 13, 16})
-            QTest::newRow(qPrintable(QString::number(n))) << QString::number(n) << QString::number(n) << factorialText(n);
-        QTest::newRow("20 clamps to 16") << "20" << "16" << factorialText(16);
+            QTest::newRow(qPrintable(QString::number(n))) << QString::number(n) << QString::number(n) << knownFactorial(n);
+        QTest::newRow("20 clamps to 16") << "20" << "16" << knownFactorial(16);
         QTest::newRow("0 clamps to 1") << "0" << "1" << "1";
         QTest::newRow("-3 clamps to 1") << "-3" << "1" << "1";
         QTest::newRow("empty reads as 1") << "" << "" << "1";
         QTest::newRow("a lone minus reads as 1") << "-" << "-" << "1";
-        QTest::newRow("a sign and leading zeros") << "+007" << "+007" << factorialText(7);
+        QTest::newRow("a sign and leading zeros") << "+007" << "+007" << knownFactorial(7);
     }
     void clickShowsTheFactorial()
     {
@@ -156,7 +174,7 @@ private slots:
         QTest::newRow("12 into an empty field") << "12" << "";
         QTest::newRow("13 into an empty field") << "13" << "";
         QTest::newRow("16 into an empty field") << "16" << "";
-        QTest::newRow("16 over 15!") << "16" << factorialText(15);
+        QTest::newRow("16 over 15!") << "16" << knownFactorial(15);
         QTest::newRow("16 over text with the caret at its end") << "16" << "abcdefghijklmnopqrstuvwxyz";
     }
     void aResultShowsFromItsBeginning()
@@ -167,7 +185,7 @@ private slots:
         resultField()->end(false);
         typeIntoNumberField(typed);
         clickButton();
-        QCOMPARE(resultField()->text(), factorialText(typed.toInt()));
+        QCOMPARE(resultField()->text(), knownFactorial(typed.toInt()));
         QCOMPARE(resultField()->cursorPosition(), 0);
         QVERIFY(!resultField()->hasSelectedText());
         // Drawn, the caret stands at the left edge of the text: the text is not scrolled.
@@ -185,7 +203,7 @@ private slots:
         typeIntoNumberField("16");
         clickButton();
         QCOMPARE(QApplication::focusWidget(), button());
-        QCOMPARE(button()->accessibleDescription(), factorialText(16));
+        QCOMPARE(button()->accessibleDescription(), knownFactorial(16));
         typeIntoNumberField("5");
         QCOMPARE(button()->accessibleDescription(), QString());  // the focus moved on
         QTest::keyClick(numberField(), Qt::Key_Tab);
@@ -244,31 +262,51 @@ private slots:
         other.activateWindow();
         QVERIFY(becomesActive(&other));
         QCOMPARE(numberField()->text(), QString("20"));
+        // The field keeps its window's focus, though the application's is elsewhere: a text set
+        // from outside meanwhile is put into the range only as the field is left.
+        numberField()->setText("99");
+        QCOMPARE(numberField()->text(), QString("99"));
         if (onWayland()) other.hide();
         else window()->activateWindow();
         QVERIFY(becomesActive(window()));
         QCOMPARE(QApplication::focusWidget(), numberField());
-        QCOMPARE(numberField()->text(), QString("20"));
+        QCOMPARE(numberField()->text(), QString("99"));
+        QTest::keyClick(numberField(), Qt::Key_Tab);
+        QCOMPARE(numberField()->text(), QString("16"));
     }
 
     void typedCharactersAreFilteredWithABeep_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("digits and signs") << "+-12" << "+-12" << 0;
-        QTest::newRow("a letter") << "1a" << "1" << 1;
-        QTest::newRow("letters and symbols") << "x$ /9" << "9" << 4;
-        QTest::newRow("a letter outside ASCII") << QString::fromUtf8("ę3") << "3" << 1;
-        // The user's decimal separator is the C library's.
-        const QString separator = QString::fromUtf8(nl_langinfo(RADIXCHAR));
-        QTest::newRow("the decimal separator") << "1" + separator + "5" << "1" + separator + "5" << 0;
+        QTest::newRow("digits and signs") << "C" << "+-12" << "+-12" << 0;
+        QTest::newRow("a letter") << "C" << "1a" << "1" << 1;
+        QTest::newRow("letters and symbols") << "C" << "x$ /9" << "9" << 4;
+        QTest::newRow("a letter outside ASCII") << "C" << QString::fromUtf8("ę3") << "3" << 1;
+        // The user's decimal separator, as the user's regional settings have it (`locale
+        // decimal_point`), and another one, which is no digit.
+        QTest::newRow("the separator, pl_PL") << "pl_PL.UTF-8" << "1,5" << "1,5" << 0;
+        QTest::newRow("another separator, pl_PL") << "pl_PL.UTF-8" << "1.5" << "15" << 1;
+        QTest::newRow("the separator, en_US") << "en_US.UTF-8" << "1.5" << "1.5" << 0;
+        QTest::newRow("another separator, en_US") << "en_US.UTF-8" << "1,5" << "15" << 1;
+        QTest::newRow("the separator, C") << "C" << "1.5" << "1.5" << 0;
+        // The C library's locale says '.', where Qt's own tables have the Arabic decimal separator.
+        QTest::newRow("the separator, ar_EG") << "ar_EG.UTF-8" << "1.5" << "1.5" << 0;
+        QTest::newRow("another separator, ar_EG") << "ar_EG.UTF-8" << QString::fromUtf8("1\u066B5") << "15" << 1;
     }
     void typedCharactersAreFilteredWithABeep()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, beeps);
+        // The user's regional settings for these key presses alone.
+        const QByteArray userLocale = qgetenv("LC_ALL");
+        const bool hadLocale = qEnvironmentVariableIsSet("LC_ALL");
+        qputenv("LC_ALL", locale.toUtf8());
+        const auto restore = qScopeGuard([&] { hadLocale ? qputenv("LC_ALL", userLocale) : qunsetenv("LC_ALL"); });
         typeIntoNumberField("");
         const int before = platform_.beeps();
         // Each character as a key press of its own, as a keyboard layout may type any of them.
@@ -372,7 +410,7 @@ private slots:
         QCOMPARE(numberField()->text(), fieldAfter);
         QCOMPARE(QApplication::focusWidget(), button());
         QTest::keyClick(button(), Qt::Key_Space);
-        QCOMPARE(resultField()->text(), factorialText(Form1->SpinEdit1->Value()));
+        QCOMPARE(resultField()->text(), knownFactorial(Form1->SpinEdit1->Value()));
         QVERIFY(Form1->SpinEdit1->Value() >= 1 && Form1->SpinEdit1->Value() <= 16);
     }
 
@@ -393,13 +431,13 @@ private slots:
         QTest::addColumn<QString>("fieldAfter");
         QTest::addColumn<QString>("result");
         QTest::newRow("a letter") << "a" << "a" << "1";
-        QTest::newRow("hexadecimal with $") << "$10" << "$10" << factorialText(16);
-        QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << factorialText(10);
-        QTest::newRow("hexadecimal out of range") << "$FF" << "16" << factorialText(16);
+        QTest::newRow("hexadecimal with $") << "$10" << "$10" << knownFactorial(16);
+        QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << knownFactorial(10);
+        QTest::newRow("hexadecimal out of range") << "$FF" << "16" << knownFactorial(16);
         QTest::newRow("a trailing space") << "5 " << "5 " << "1";
         // Longer than the toolkit's default limit of 32,767 characters, which would cut off the 5.
         const QString spacesThenFive = QString(40000, ' ') + "5";
-        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << factorialText(5);
+        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << knownFactorial(5);
     }
     void pastedTextStaysAndIsReadByTheRule()
     {
@@ -703,6 +741,7 @@ private slots:
         QCOMPARE(title, QString("window_tests"));  // the title comes from the executable's name
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        verifyTheBoxWasOwnedByTheWindow();
 
         Form1->Button1->SetOnClick(handler);
         typeIntoNumberField("4");
@@ -728,12 +767,13 @@ private slots:
         QCOMPARE(title, QString("window_tests"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        verifyTheBoxWasOwnedByTheWindow();
         QApplication::clipboard()->clear();
 
         QCOMPARE(numberField()->text(), QString("7"));
         typeIntoNumberField("5");
         clickButton();
-        QCOMPARE(resultField()->text(), factorialText(5));
+        QCOMPARE(resultField()->text(), knownFactorial(5));
     }
 
 private:
@@ -755,6 +795,11 @@ private:
     };
 
     const CountingPlatform& platform_;
+    struct {
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        WId transientFor = 0;
+    } boxOwner_;
 };
 
 int main(int argc, char** argv)

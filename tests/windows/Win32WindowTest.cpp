@@ -133,6 +133,19 @@ TEST_F(Win32WindowTest, TextThatArrivesWhileTheLibrarySetsItsOwnIsJudged)
     EXPECT_EQ(textOf(resultField()), std::to_wstring(Factorial(16)));
 }
 
+// Ctrl+Backspace comes as the character DEL, which the library leaves to the system's edit as its
+// command to delete a word: no character of it goes into the number field's text.
+TEST_F(Win32WindowTest, CtrlBackspacePutsNoCharacterIntoTheNumberField)
+{
+    SetWindowTextW(numberField(), L"12 34");
+    SetFocus(numberField());
+    SendMessageW(numberField(), EM_SETSEL, 5, 5);
+    SendMessageW(numberField(), WM_CHAR, 0x7F, 1);
+    takeMessages();
+    const std::wstring text = textOf(numberField());
+    EXPECT_EQ(text.find(L'\x7F'), std::wstring::npos) << "the field holds " << testing::PrintToString(text);
+}
+
 // Windows keeps a window within the size that it answers to WM_GETMINMAXINFO, by default about
 // the screen's: on a screen smaller than the window, the frame would shrink to it.
 TEST_F(Win32WindowTest, TheFrameKeepsItsSizeWhereTheScreenIsSmaller)
