@@ -9,7 +9,7 @@ bool isControlCharacter(char32_t character)
 
 bool isEditCommand(char32_t character)
 {
-    return character < 0x20 || character == 0x7F;
+    return character < 0x20;
 }
 
 }  // namespace gui::rules

@@ -22,7 +22,7 @@ TEST_F(SpinEdit, TypedCharactersAreJudgedWithABeepForEachDropped)
         bool taken;
     } cases[] = {{U'7', true}, {U'-', true}, {U',', true}, {U'.', false}, {U'a', false},  // the fake's separator is ','
                  {U'\r', false}, {U'\b', true}, {0x119, false},
-                 {0x7F, true},    // DEL, Ctrl+Backspace where it is typed as a character: the edit deletes a word
+                 {0x7F, false},   // DEL, Ctrl+Backspace where it is typed as a character, which the field refuses
                  {0x85, false}};  // a C1 control, which no key types as a command
     open();
     for (const auto& c : cases) {

@@ -80,12 +80,12 @@ TEST(NumberField, ReadsAnythingElseAsTheMinimum)
     EXPECT_EQ(parseInteger("$" + std::string(1000, 'F')), std::nullopt);  // hexadecimal keeps its eight digits
 }
 
-// DEL is what Ctrl+Backspace types where it comes as a character, for the edit to delete a word.
+// DEL is what Ctrl+Backspace types where it comes as a character; the field does not take it.
 TEST(NumberField, LetsInDigitsSignsTheDecimalSeparatorAndTheEditsCommandsButEnter)
 {
-    for (char32_t c : {U'0', U'5', U'9', U'+', U'-', U',', U'\b', U'\x01', U'\x16', U'\x1b', U'\x1f', U'\x7f'})
+    for (char32_t c : {U'0', U'5', U'9', U'+', U'-', U',', U'\b', U'\x01', U'\x16', U'\x1b', U'\x1f'})
         EXPECT_TRUE(acceptsTypedCharacter(c, U',')) << static_cast<unsigned>(c);
-    for (char32_t c : {U'\r', U'a', U'Z', U'.', U' ', U'$', U'x', U'\x80', U'\x9f', U'ę', U'٣', U'\U0001F600'})
+    for (char32_t c : {U'\r', U'a', U'Z', U'.', U' ', U'$', U'x', U'\x7f', U'\x80', U'\x9f', U'ę', U'٣', U'\U0001F600'})
         EXPECT_FALSE(acceptsTypedCharacter(c, U',')) << static_cast<unsigned>(c);
     EXPECT_TRUE(acceptsTypedCharacter(U'.', U'.'));
     EXPECT_FALSE(acceptsTypedCharacter(U',', U'.'));

@@ -133,8 +133,8 @@ TEST_F(Win32WindowTest, TextThatArrivesWhileTheLibrarySetsItsOwnIsJudged)
     EXPECT_EQ(textOf(resultField()), std::to_wstring(Factorial(16)));
 }
 
-// Ctrl+Backspace comes as the character DEL, which the library leaves to the system's edit as its
-// command to delete a word: no character of it goes into the number field's text.
+// Ctrl+Backspace comes as the character DEL, which the system's plain edit would put into the text
+// as a character of its own: the number field takes none of it.
 TEST_F(Win32WindowTest, CtrlBackspacePutsNoCharacterIntoTheNumberField)
 {
     SetWindowTextW(numberField(), L"12 34");
