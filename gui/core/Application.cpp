@@ -16,8 +16,10 @@ GUI_PUBLISHED_CLASS(TApplication, TComponent)
 
 TApplication::TApplication() : TComponent(nullptr)
 {
-    // The application object is made before the program's code runs: nothing is open yet.
+    // The application object is made before the program's code runs: nothing is open yet, and no
+    // thread has started.
     openClosedStandardDescriptors();
+    keepOneHeap();
 }
 
 TApplication::~TApplication()
