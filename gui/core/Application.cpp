@@ -49,8 +49,10 @@ private:
 
 TApplication::TApplication() : TComponent(nullptr)
 {
-    // The application object is made before the program's code runs: nothing is open yet.
+    // The application object is made before the program's code runs: nothing is open yet, and no
+    // thread has started.
     openClosedStandardDescriptors();
+    keepOneHeap();
     applicationLives = true;
 }
 

@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace gui {
 
@@ -23,6 +26,13 @@ void openClosedStandardDescriptors()
             close(opened);
         }
     }
+#endif
+}
+
+void keepOneHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -10,6 +10,16 @@ namespace gui {
 // connection the program opens later takes its number and receives what is meant for it.
 void openClosedStandardDescriptors();
 
+// Makes the C library keep one heap for all of the process's threads. It would give each thread
+// that allocates a heap of its own, for which it reserves 64 MiB of address space: under a limit
+// on the address space (ulimit -v), the reservation for one of the toolkit's threads (the display's,
+// the accessibility bus's) that just fits would leave too little room to draw the window in, and
+// the toolkit crashes painting into the buffer that it could not get. One heap is enough: the
+// program's own work runs on one thread, and the toolkit's threads allocate little, each from a
+// cache of its own first, so that they hardly ever wait for the heap's lock. Made before the
+// first thread starts, as a heap once given stays.
+void keepOneHeap();
+
 // The program's name, with which its messages on stderr begin: on Linux its executable's file
 // name, whatever name it was started by, made fit for one line.
 std::string programName();

@@ -158,6 +158,7 @@ QAccessibleInterface* libraryWidgetFactory(const QString&, QObject* object)
 void installAccessibility()
 {
     QAccessible::installFactory(&libraryWidgetFactory);
+    guardAssistiveCalls();
 }
 
 }  // namespace gui::qt

@@ -101,6 +101,8 @@ private:
 
 // Lets assistive tools see each form as a window and each number field as a spin button.
 void installAccessibility();
+// Answers itself the calls over the accessibility bus that Qt's bridge cannot bound.
+void guardAssistiveCalls();
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events);
 std::unique_ptr<platform::NativeLabel> makeLabel(platform::NativeForm& parent);

@@ -294,13 +294,102 @@ class AssistiveCallsAsTheyCome(ProgramUnderTest):
         self.assertEqual(self.call(spin, "EditableText", "InsertText", "(isi)", (highest, "5", 1)), (True,))
         self.assertEqual(self.text_of(spin), "15")
 
-    # Qt 6.4's bridge answers GetBoundedRanges itself, without asking the program's accessible
-    # objects, with a list of a type of its own that it has not registered with its D-Bus
-    # marshaller: the reply cannot be sent, two lines go to stderr, and the caller waits.
-    @unittest.expectedFailure
-    def test_02_a_bounded_ranges_query_is_answered(self):
+    # Every method of the interfaces that the program's objects may offer, by its arguments' types.
+    METHODS = (
+        ("Text", "GetText", "ii"), ("Text", "GetCharacterAtOffset", "i"), ("Text", "GetCharacterExtents", "iu"),
+        ("Text", "GetRangeExtents", "iiu"), ("Text", "GetBoundedRanges", "iiiiuii"), ("Text", "GetOffsetAtPoint", "iiu"),
+        ("Text", "GetTextAtOffset", "iu"), ("Text", "GetTextBeforeOffset", "iu"), ("Text", "GetTextAfterOffset", "iu"),
+        ("Text", "GetAttributeRun", "ib"), ("Text", "GetAttributeValue", "is"), ("Text", "GetAttributes", "i"),
+        ("Text", "GetDefaultAttributeSet", ""), ("Text", "GetNSelections", ""), ("Text", "GetSelection", "i"),
+        ("Text", "AddSelection", "ii"), ("Text", "SetSelection", "iii"), ("Text", "RemoveSelection", "i"),
+        ("Text", "SetCaretOffset", "i"), ("Text", "GetCaretOffset", ""), ("Text", "GetCharacterCount", ""),
+        ("EditableText", "SetTextContents", "s"), ("EditableText", "InsertText", "isi"),
+        ("EditableText", "CopyText", "ii"), ("EditableText", "CutText", "ii"), ("EditableText", "DeleteText", "ii"),
+        ("EditableText", "PasteText", "i"),
+        ("Action", "GetNActions", ""), ("Action", "GetName", "i"), ("Action", "GetDescription", "i"),
+        ("Action", "GetKeyBinding", "i"), ("Action", "GetActions", ""), ("Action", "DoAction", "i"),
+        ("Component", "Contains", "iiu"), ("Component", "GetAccessibleAtPoint", "iiu"), ("Component", "GetExtents", "u"),
+        ("Component", "GetPosition", "u"), ("Component", "GetSize", ""), ("Component", "GetLayer", ""),
+        ("Component", "GetMDIZOrder", ""), ("Component", "GrabFocus", ""), ("Component", "GetAlpha", ""),
+        ("Component", "SetExtents", "iiiiu"), ("Component", "SetPosition", "iiu"), ("Component", "SetSize", "ii"),
+        ("Value", "GetCurrentValue", ""), ("Value", "SetCurrentValue", "d"),
+    )
+    # The ends of each type's range, and a value between them.
+    ENDS = {"i": (-2147483648, -1, 2147483647), "u": (3, 4294967295), "s": ("", "x" * 1000), "b": (True,),
+            "d": (float("-inf"), float("nan"), 1e308)}
+    MIDDLE = {"i": 0, "u": 0, "s": "abc", "b": False, "d": 0.0}
+
+    def answer(self, accessible, interface, method, signature, arguments):
+        """The reply, or the name of the error that answered the call, once it is checked that it came
+        within a second, wrote nothing on stderr and took no memory to speak of."""
+        memory, written = self.resident_kb(), self.program_stderr()
+        try:
+            answer = self.bus.call_sync(self.bus_name, accessible.path, interface, method,
+                                        GLib.Variant("(%s)" % signature, arguments) if signature else None, None,
+                                        Gio.DBusCallFlags.NONE, 1000, None).unpack()
+        except GLib.Error as error:
+            answer = Gio.DBusError.get_remote_error(error)
+            if answer is None:  # no answer from the program: the call timed out, or the program ended
+                self.fail("%s.%s%r: %s" % (interface, method, arguments, error.message))
+        self.assertEqual(self.program_stderr()[len(written):], "", "written on stderr by %s%r" % (method, arguments))
+        self.assertLess(self.resident_kb() - memory, self.GROWTH_KB, "memory taken by %s%r" % (method, arguments))
+        return answer
+
+    def objects(self):
+        return [self.frame, *descendants(self.frame)]
+
+    def test_02_every_method_at_the_ends_of_its_arguments_is_answered_at_once(self):
+        # Each argument at each end of its range with the others between, then all at one end, and
+        # without any arguments at all; on every object; the program answering after each.
+        for accessible in self.objects():
+            for interface, method, signature in self.METHODS:
+                calls = [tuple(self.MIDDLE[t] for t in signature), ()]
+                for index, kind in enumerate(signature):
+                    calls += [tuple(end if i == index else self.MIDDLE[t] for i, t in enumerate(signature))
+                              for end in self.ENDS[kind]]
+                for end in (0, -1):
+                    calls.append(tuple(self.ENDS[t][end] for t in signature))
+                for arguments in calls:
+                    if interface == "Value":  # read and set as properties
+                        name = "CurrentValue"
+                        call = (("org.freedesktop.DBus.Properties", "Set", "ssv",
+                                 ("org.a11y.atspi.Value", name, GLib.Variant("d", arguments[0])))
+                                if arguments else ("org.freedesktop.DBus.Properties", "Get", "ss",
+                                                   ("org.a11y.atspi.Value", name)))
+                    else:
+                        call = ("org.a11y.atspi." + interface, method, signature if arguments else "", arguments)
+                    with self.subTest(object=(accessible.getRoleName(), accessible.name), call=call):
+                        self.answer(accessible, *call)
+                        self.assertEqual(self.answer(self.frame, "org.a11y.atspi.Accessible", "GetRole", "", ()), (23,))
+
+    def test_03_what_the_toolkit_cannot_bound_is_refused_and_changes_nothing(self):
         result = self.find(pyatspi.ROLE_TEXT, "n!")
-        self.call(result, "Text", "GetBoundedRanges", "(iiiiuii)", (0, 0, 100, 100, 0, 0, 0))
+        spin = self.find(pyatspi.ROLE_SPIN_BUTTON, "n")
+        invalid, unsupported = "org.freedesktop.DBus.Error.InvalidArgs", "org.freedesktop.DBus.Error.NotSupported"
+        for accessible, call, expected in (
+                # Text padded to the length given, before the field would be asked.
+                (result, ("EditableText", "InsertText", "isi", (0, "abc", 2147483647)), invalid),
+                (result, ("EditableText", "InsertText", "isi", (0, "abc", 4)), invalid),
+                (result, ("EditableText", "InsertText", "isi", (0, "abc", -1)), invalid),
+                # A loop over each offset of the range, however long.
+                (spin, ("Text", "GetRangeExtents", "iiu", (0, 2147483647, 0)), invalid),
+                (spin, ("Text", "GetRangeExtents", "iiu", (-2147483648, 1, 0)), invalid),
+                # An answer that the toolkit cannot send.
+                (result, ("Text", "GetBoundedRanges", "iiiiuii",
+                          (-2147483648, -2147483648, 2147483647, 2147483647, 0, 0, 0)), unsupported),
+                (result, ("Text", "GetBoundedRanges", "iiiiuii", (0, 0, 100, 100, 0, 0, 0)), unsupported),
+                # Arguments read without a look at their number.
+                (result, ("EditableText", "InsertText", "", ()), invalid),
+                (spin, ("Text", "GetRangeExtents", "", ()), invalid)):
+            with self.subTest(call=call):
+                self.answer(result, "org.a11y.atspi.EditableText", "SetTextContents", "s", ("12",))
+                self.assertEqual(self.answer(accessible, "org.a11y.atspi." + call[0], *call[1:]), expected)
+                self.assertEqual(self.text_of(result), "12")
+        # Within range, the same calls are the toolkit's to answer.
+        self.assertEqual(self.answer(result, "org.a11y.atspi.EditableText", "InsertText", "isi", (0, "abc", 2)), (True,))
+        self.assertEqual(self.text_of(result), "ab12")
+        x, y, width, height = self.answer(spin, "org.a11y.atspi.Text", "GetRangeExtents", "iiu", (0, -1, 0))
+        self.assertGreater(width, 0)
 
 
 class WithoutAWindowManager(ProgramUnderTest):

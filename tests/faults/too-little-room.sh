@@ -3,14 +3,27 @@
 # within seconds with exit code 1 and the one line that names what is short: never a hang, an
 # abort, or the display blamed. With room enough it starts as usual and says nothing, also where
 # XDG_RUNTIME_DIR is not set. Runs on a display of its own (with-display.sh).
-#   too-little-room.sh PROGRAM
+#   too-little-room.sh [--accessible] PROGRAM [FROM STEP TO]
+# The address space is tried from FROM to TO kilobytes in steps of STEP (80000 to 400000 in steps of
+# 10000 unless given). With --accessible, run on a session bus of its own (dbus-run-session), the
+# program talks to the accessibility bus, as it does with a screen reader: Qt runs a thread more.
 set -uo pipefail
 source "$(dirname "$0")/../support/scratch.bash"
 source "$(dirname "$0")/../support/wait-for-exit.bash"
 source "$(dirname "$0")/../support/wait-for-window.bash"
 source "$(dirname "$0")/../support/fail-with-stderr.bash"
 
+if [[ $1 == --accessible ]]; then
+    shift
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    if ! gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress >/dev/null; then
+        echo "FAIL: no accessibility bus on the session bus" >&2
+        exit 1
+    fi
+fi
 program=$1
+addresses=("${2:-80000}" "${3:-10000}" "${4:-400000}")
 name=$(basename "$program")
 
 # Starts the program in the background under the ulimit options given. Its stack limit is fixed,
@@ -72,7 +85,7 @@ fi
 # Whatever the address space, either the window shows and stderr stays empty, or the program ends
 # at once with its one line; never a hang or a crash. (Below about 77000 KB the dynamic loader
 # itself cannot map the toolkit's libraries, before any of the program runs.)
-for kilobytes in $(seq 80000 10000 400000); do
+for kilobytes in $(seq "${addresses[0]}" "${addresses[1]}" "${addresses[2]}"); do
     what="ulimit -v $kilobytes"
     start -v "$kilobytes"
     if wait_for_window 20 "$pid" Dezovo; then
