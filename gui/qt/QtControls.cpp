@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QWindow>
 
-#include <limits>
 #include <optional>
 
 namespace gui::qt {
@@ -158,18 +157,30 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    const bool full = isFull();
     QLineEdit::keyPressEvent(event);
-    // QLineEdit leaves a key press that it did nothing with unaccepted.
-    if (!event->isAccepted())
+    // QLineEdit leaves a key press that it did nothing with unaccepted, and takes one whose
+    // characters find no room without a word.
+    if (!event->isAccepted() || full)
         for (char32_t character : typed) events_.nativeCharacterRefused(character);
+}
+
+// No character goes in but over a selection.
+bool LineEditWidget::isFull() const
+{
+    return text().size() - selectedText().size() >= maxLength();
 }
 
 void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty()) {
         QString accepted;
-        for (char32_t character : event->commitString().toUcs4())
-            if (events_.nativeCharacter(character)) accepted += QString::fromUcs4(&character, 1);
+        const bool full = isFull();
+        for (char32_t character : event->commitString().toUcs4()) {
+            if (!events_.nativeCharacter(character)) continue;
+            if (full) events_.nativeCharacterRefused(character);
+            else accepted += QString::fromUcs4(&character, 1);
+        }
         event->setCommitString(accepted, event->replacementStart(), event->replacementLength());
     }
     QLineEdit::inputMethodEvent(event);
@@ -347,14 +358,12 @@ public:
 template <class Base, class W>
 class QtEdit : public QtControl<Base, W> {
 public:
-    // No limit of QLineEdit's own (32767 characters) on what is typed, pasted or set. Set once
-    // the widget is whole: the change is told to assistive tools, which then ask for its kind.
-    QtEdit(W* widget, QPalette::ColorRole background) : QtControl<Base, W>(widget, background)
-    {
-        widget->setMaxLength(std::numeric_limits<int>::max());
-    }
+    using QtControl<Base, W>::QtControl;
     void selectAll() override { this->widget()->selectAll(); }
     void setReadOnly(bool readOnly) override { this->widget()->setReadOnly(readOnly); }
+    // QLineEdit keeps to it on every path, setText and insert included, and keeps a text's
+    // beginning; a key that finds the field full the widget reports as refused.
+    void setMaxLength(int units) override { this->widget()->setMaxLength(units); }
     void moveCaretToStart() override { this->widget()->setCursorPosition(0); }
     // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
     // a change of its accessible description, so the text becomes that description until the

@@ -66,6 +66,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    bool isFull() const;
+
     platform::EditEvents& events_;
 };
 
