@@ -154,8 +154,8 @@ public:
     virtual void setReadOnly(bool readOnly) = 0;
     // The longest text the field takes, in UTF-16 units, by whatever path it comes: typed, pasted,
     // dropped, set by the library, by another program or by an assistive tool. Of a longer text
-    // it keeps the beginning, as much as fits; a typed character that finds no room is refused
-    // (nativeCharacterRefused).
+    // it keeps the beginning, as many whole characters as fit; a typed character that finds no
+    // room is refused (nativeCharacterRefused).
     virtual void setMaxLength(int units) = 0;
     // The caret at the start of the text, nothing selected, so that the text's beginning shows.
     virtual void moveCaretToStart() = 0;

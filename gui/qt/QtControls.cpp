@@ -130,7 +130,23 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events) : QLineEdit(parent), events_(events)
 {
     // Whatever brought it: typing, a paste, a drop, the library, an assistive tool.
-    connect(this, &QLineEdit::textChanged, this, [this] { events_.nativeTextChanged(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!dropHalfCharacter()) events_.nativeTextChanged();
+    });
+}
+
+// QLineEdit cuts what it inserts at its maximum length even between the halves of a character
+// beyond U+FFFF; the first half, left before the caret, goes, and that change is the one told.
+bool LineEditWidget::dropHalfCharacter()
+{
+    QString shown = text();
+    const int at = cursorPosition() - 1;
+    if (shown.size() < maxLength() || at < 0 || !shown[at].isHighSurrogate() ||
+        (at + 1 < shown.size() && shown[at + 1].isLowSurrogate()))
+        return false;
+    setText(shown.remove(at, 1));
+    setCursorPosition(at);
+    return true;
 }
 
 // Measured from the caret, which QLineEdit places where its scrolling shows it.
@@ -157,7 +173,7 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const bool full = isFull();
+    const bool full = isFull(typed);
     QLineEdit::keyPressEvent(event);
     // QLineEdit leaves a key press that it did nothing with unaccepted, and takes one whose
     // characters find no room without a word.
@@ -165,20 +181,20 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
         for (char32_t character : typed) events_.nativeCharacterRefused(character);
 }
 
-// No character goes in but over a selection.
-bool LineEditWidget::isFull() const
+// No room for the typed characters, whole, but over a selection.
+bool LineEditWidget::isFull(const std::u32string& typed) const
 {
-    return text().size() - selectedText().size() >= maxLength();
+    const qsizetype units = QString::fromStdU32String(typed).size();
+    return text().size() - selectedText().size() + units > maxLength();
 }
 
 void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty()) {
         QString accepted;
-        const bool full = isFull();
         for (char32_t character : event->commitString().toUcs4()) {
             if (!events_.nativeCharacter(character)) continue;
-            if (full) events_.nativeCharacterRefused(character);
+            if (isFull(accepted.toStdU32String() + character)) events_.nativeCharacterRefused(character);
             else accepted += QString::fromUcs4(&character, 1);
         }
         event->setCommitString(accepted, event->replacementStart(), event->replacementLength());
@@ -362,7 +378,8 @@ public:
     void selectAll() override { this->widget()->selectAll(); }
     void setReadOnly(bool readOnly) override { this->widget()->setReadOnly(readOnly); }
     // QLineEdit keeps to it on every path, setText and insert included, and keeps a text's
-    // beginning; a key that finds the field full the widget reports as refused.
+    // beginning; the widget drops a half character that its cut leaves, and reports a key that
+    // finds no room as refused.
     void setMaxLength(int units) override { this->widget()->setMaxLength(units); }
     void moveCaretToStart() override { this->widget()->setCursorPosition(0); }
     // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out

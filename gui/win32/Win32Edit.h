@@ -51,7 +51,7 @@ public:
     // typed into a full edit is refused with EN_MAXTEXT, once for both its halves.
     void commanded(WORD code) override
     {
-        if (code == EN_CHANGE) this->events().nativeTextChanged();
+        if (code == EN_CHANGE && !halfTyped_ && !dropHalfCharacter()) this->events().nativeTextChanged();
         if (code == EN_MAXTEXT && typing_)
             this->events().nativeCharacterRefused(*std::exchange(typing_, std::nullopt));
     }
@@ -104,17 +104,38 @@ private:
         if (!this->events().nativeCharacter(character)) return;
         typing_ = character;
         if (character >= 0x10000) {
+            halfTyped_ = true;
             this->callOriginal(WM_CHAR, 0xD800 + ((character - 0x10000) >> 10), lParam);
+            halfTyped_ = false;
             character = 0xDC00 + ((character - 0x10000) & 0x3FF);
         }
         this->callOriginal(WM_CHAR, character, lParam);
         typing_.reset();
+        dropHalfCharacter();
+    }
+    // The edit cuts what it inserts at its limit even between the halves of a character beyond
+    // U+FFFF; the first half, left before the caret, goes, and that change is the one told.
+    bool dropHalfCharacter() const
+    {
+        const std::size_t length = GetWindowTextLengthW(this->hwnd());
+        if (length < maxLength_) return false;
+        std::wstring text(length + 1, L'\0');
+        text.resize(GetWindowTextW(this->hwnd(), text.data(), static_cast<int>(text.size())));
+        DWORD caret = 0;
+        SendMessageW(this->hwnd(), EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+        if (caret == 0 || caret > text.size() || !IS_HIGH_SURROGATE(text[caret - 1]) ||
+            (caret < text.size() && IS_LOW_SURROGATE(text[caret])))
+            return false;
+        SendMessageW(this->hwnd(), EM_SETSEL, caret - 1, caret);
+        SendMessageW(this->hwnd(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+        return true;
     }
 
     wchar_t highSurrogate_ = L'\0';
     std::size_t maxLength_;
-    // The character whose WM_CHAR the edit is handling.
+    // The character whose WM_CHAR the edit is handling; whether only its first half went in yet.
     std::optional<char32_t> typing_;
+    bool halfTyped_ = false;
     // From the first announcement on: only a field that tells of new texts is a live region.
     std::optional<LiveRegion> liveRegion_;
 };

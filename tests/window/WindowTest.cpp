@@ -490,6 +490,37 @@ private slots:
         }
     }
 
+    // A character beyond U+FFFF, two UTF-16 units, that would end one unit past the bound goes in
+    // whole or not at all: typed, it beeps.
+    void aCharacterAcrossTheBoundStaysOut_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pasted") << "pasted";
+        QTest::newRow("set by another program") << "set by another program";
+        QTest::newRow("typed") << "typed";
+    }
+    void aCharacterAcrossTheBoundStaysOut()
+    {
+        QFETCH(QString, how);
+        const QString before(4095, 'a');
+        const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+        resultField()->setFocus(Qt::TabFocusReason);
+        resultField()->setText(before);
+        resultField()->end(false);
+        const int beeps = platform_.beeps();
+        if (how == "pasted") {
+            QApplication::clipboard()->setText(emoji);
+            QTest::keyClick(resultField(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "set by another program") {
+            resultField()->setText(before + emoji);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, resultField(), Qt::Key_unknown, emoji, Qt::NoModifier);
+        }
+        QVERIFY(resultField()->text() == before);
+        QCOMPARE(platform_.beeps() - beeps, how == "typed" ? 1 : 0);
+        QCOMPARE(Form1->Edit1->Text(), before.toStdString());
+    }
+
     // What the field lets through and the native field then does not take beeps, if it is text.
     void aCharacterTheFieldCannotTakeBeeps_data()
     {

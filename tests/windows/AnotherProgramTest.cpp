@@ -283,6 +283,35 @@ INSTANTIATE_TEST_SUITE_P(ByMessage, LongerTextFromAnotherProgram,
                                          TextMessage{"WM_PASTE", &pasteOverWholeText}),
                          [](const auto& message) { return message.param.name; });
 
+// A character beyond U+FFFF, two UTF-16 units, that would end one unit past the bound goes in
+// whole or not at all: typed, it rings a bell.
+TEST(LongerTextFromAnotherProgram, KeepsNoHalfOfACharacterAcrossTheBound)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    const std::wstring before(4095, L'a');
+    const struct {
+        const char* how;
+        void (*put)(HWND);
+        int bells;
+    } cases[] = {
+        {"pasted", [](HWND field) { pasteOverWholeText(field, (std::wstring(4095, L'a') + L"\U0001F600").c_str()); }, 0},
+        {"replaced", [](HWND field) { replaceWholeText(field, (std::wstring(4095, L'a') + L"\U0001F600").c_str()); }, 0},
+        {"typed", [](HWND field) {
+             SendMessageW(field, WM_CHAR, 0xD83D, 1);
+             SendMessageW(field, WM_CHAR, 0xDE00, 1);
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        setText(dezovo.resultField, before.c_str());
+        SendMessageW(dezovo.resultField, EM_SETSEL, 4095, 4095);
+        expectBells(bellsRungBy([&] { c.put(dezovo.resultField); }), c.bells);
+        EXPECT_EQ(wholeTextOf(dezovo.resultField).size(), 4095u);
+        EXPECT_TRUE(wholeTextOf(dezovo.resultField) == before);
+    }
+}
+
 // ---- Characters that another program or an input method types -------------------------------
 
 // A character as WM_UNICHAR carries it, whole.
