@@ -158,11 +158,11 @@ private:
         return category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate;
     }
 
-    // Whether the field's text leaves no room for a typed character, but over a selection.
-    static bool isFull(const QLineEdit& field, bool numberField)
+    // Whether the field's text leaves no room for a typed character, whole, but over a selection.
+    static bool isFull(const QLineEdit& field, bool numberField, char32_t character)
     {
         const int bound = numberField ? gui::rules::numberFieldMaxLength : gui::rules::editMaxLength;
-        return field.text().size() - field.selectedText().size() >= bound;
+        return field.text().size() - field.selectedText().size() + QString::fromUcs4(&character, 1).size() > bound;
     }
     // A command to the field (C0, DEL or C1), which loses no text where the field has no room.
     static bool isControlCharacter(char32_t character)
@@ -192,7 +192,7 @@ private:
             const std::u32string text = randomText(8, 40);
             log(QString("type %1").arg(quotedForLog(text)));
             for (char32_t character : text) {
-                const bool full = inTextField && isFull(*static_cast<QLineEdit*>(before.focus), inNumberField);
+                const bool full = inTextField && isFull(*static_cast<QLineEdit*>(before.focus), inNumberField, character);
                 QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
                                     Qt::NoModifier);
                 if (inNumberField && !gui::rules::acceptsTypedCharacter(character, decimalSeparator_)) ++expected.beeps;
