@@ -65,6 +65,7 @@ std::string TControl::Text() const
 
 void TControl::SetText(std::string text)
 {
+    text.resize(KeptLength(text));
     text_ = std::move(text);
     if (!native_) return;
     const unsigned long set = ++textsSet_;

@@ -7,8 +7,10 @@
 #include "Graphics.h"
 #include "platform/Platform.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace gui {
 
@@ -93,6 +95,8 @@ protected:
     virtual bool ShowsColor() const { return true; }
     // The system's colour for the control's kind, which the control starts with.
     void SetSystemColor(TColor color);
+    // How many bytes of a text set through SetText the control keeps: all, but in a text field.
+    virtual std::size_t KeptLength(std::string_view text) const { return text.size(); }
     // Called once a text set through SetText shows in the native control.
     virtual void TextSet() {}
     // Whether the native control shows the text that SetText set last, rather than one that

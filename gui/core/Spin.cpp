@@ -64,6 +64,7 @@ void TSpinEdit::SetEditorEnabled(bool editorEnabled)
 
 void TSpinEdit::HandleCreated()
 {
+    TCustomEdit::HandleCreated();
     Editor().setReadOnly(!editorEnabled_);
     PutIntoRange();
     ShowValue(false);

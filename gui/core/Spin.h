@@ -41,6 +41,7 @@ public:
 
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative() override;
+    int MaxLength() const override { return rules::numberFieldMaxLength; }
     bool AcceptsCharacter(char32_t character) const override;
     bool HoldsValue() const override { return true; }
     void ShowValue(bool tellAssistiveTools) override;

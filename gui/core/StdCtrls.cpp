@@ -92,6 +92,17 @@ GUI_PUBLISHED_CLASS(TCustomEdit, TWinControl,
         published::boolean("AutoSelect", &TCustomEdit::SetAutoSelect)
     })
 
+std::size_t TCustomEdit::KeptLength(std::string_view text) const
+{
+    return rules::keptLength(text, MaxLength());
+}
+
+// The bound holds before the field shows any text but the library's own, which was kept to it.
+void TCustomEdit::HandleCreated()
+{
+    Editor().setMaxLength(MaxLength());
+}
+
 bool TCustomEdit::nativeCharacter(char32_t character)
 {
     if (AcceptsCharacter(character)) return true;

@@ -3,6 +3,7 @@
 // The standard controls: a label that sizes itself to its caption, a push button, and a text field.
 
 #include "Controls.h"
+#include "rules/TextLength.h"
 
 namespace gui {
 
@@ -60,6 +61,11 @@ public:
     bool HasFocus() const;
 
 protected:
+    // The longest text the field takes, in UTF-16 units (rules/TextLength.h); of a longer text,
+    // whatever brings it, the field keeps the beginning.
+    virtual int MaxLength() const { return rules::editMaxLength; }
+    std::size_t KeptLength(std::string_view text) const override;
+    void HandleCreated() override;
     // Whether a typed character may go in; one that may not is dropped with a beep.
     virtual bool AcceptsCharacter(char32_t) const { return true; }
     // A field with a value (a number field) tells assistive tools its new value, not its text.

@@ -131,7 +131,6 @@ protected:
     ~NumberFieldEvents() = default;
 };
 
-// Text fields take text of any length, typed, pasted or set.
 class NativeControl {
 public:
     virtual ~NativeControl() = default;
@@ -165,6 +164,11 @@ public:
     virtual void selectAll() = 0;
     // A read-only field takes no edit of the user's, by any path.
     virtual void setReadOnly(bool readOnly) = 0;
+    // The longest text the field takes, in UTF-16 units, by whatever path it comes: typed, pasted,
+    // dropped, set by the library, by another program or by an assistive tool. Of a longer text
+    // it keeps the beginning, as many whole characters as fit; a typed character that finds no
+    // room is refused (nativeCharacterRefused).
+    virtual void setMaxLength(int units) = 0;
     // The caret at the start of the text, nothing selected, so that the text's beginning shows.
     virtual void moveCaretToStart() = 0;
     // Tells assistive tools a new text that they would not read out of their own accord, since

@@ -12,7 +12,6 @@
 #include <QWheelEvent>
 #include <QWindow>
 
-#include <limits>
 #include <optional>
 
 namespace gui::qt {
@@ -132,7 +131,23 @@ void ButtonWidget::focusInEvent(QFocusEvent* event)
 LineEditWidget::LineEditWidget(QWidget* parent, platform::EditEvents& events) : QLineEdit(parent), events_(events)
 {
     // Whatever brought it: typing, a paste, a drop, the library, an assistive tool.
-    connect(this, &QLineEdit::textChanged, this, [this] { events_.nativeTextChanged(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!dropHalfCharacter()) events_.nativeTextChanged();
+    });
+}
+
+// QLineEdit cuts what it inserts at its maximum length even between the halves of a character
+// beyond U+FFFF; the first half, left before the caret, goes, and that change is the one told.
+bool LineEditWidget::dropHalfCharacter()
+{
+    QString shown = text();
+    const int at = cursorPosition() - 1;
+    if (shown.size() < maxLength() || at < 0 || !shown[at].isHighSurrogate() ||
+        (at + 1 < shown.size() && shown[at + 1].isLowSurrogate()))
+        return false;
+    setText(shown.remove(at, 1));
+    setCursorPosition(at);
+    return true;
 }
 
 // Measured from the caret, which QLineEdit places where its scrolling shows it.
@@ -159,18 +174,30 @@ void LineEditWidget::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    const bool full = isFull(typed);
     QLineEdit::keyPressEvent(event);
-    // QLineEdit leaves a key press that it did nothing with unaccepted.
-    if (!event->isAccepted())
+    // QLineEdit leaves a key press that it did nothing with unaccepted, and takes one whose
+    // characters find no room without a word.
+    if (!event->isAccepted() || full)
         for (char32_t character : typed) events_.nativeCharacterRefused(character);
+}
+
+// No room for the typed characters, whole, but over a selection.
+bool LineEditWidget::isFull(const std::u32string& typed) const
+{
+    const qsizetype units = QString::fromStdU32String(typed).size();
+    return text().size() - selectedText().size() + units > maxLength();
 }
 
 void LineEditWidget::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty()) {
         QString accepted;
-        for (char32_t character : event->commitString().toUcs4())
-            if (events_.nativeCharacter(character)) accepted += QString::fromUcs4(&character, 1);
+        for (char32_t character : event->commitString().toUcs4()) {
+            if (!events_.nativeCharacter(character)) continue;
+            if (isFull(accepted.toStdU32String() + character)) events_.nativeCharacterRefused(character);
+            else accepted += QString::fromUcs4(&character, 1);
+        }
         event->setCommitString(accepted, event->replacementStart(), event->replacementLength());
     }
     QLineEdit::inputMethodEvent(event);
@@ -371,14 +398,13 @@ public:
 template <class Base, class W>
 class QtEdit : public QtControl<Base, W> {
 public:
-    // No limit of QLineEdit's own (32767 characters) on what is typed, pasted or set. Set once
-    // the widget is whole: the change is told to assistive tools, which then ask for its kind.
-    QtEdit(W* widget, QPalette::ColorRole background) : QtControl<Base, W>(widget, background)
-    {
-        widget->setMaxLength(std::numeric_limits<int>::max());
-    }
+    using QtControl<Base, W>::QtControl;
     void selectAll() override { this->widget()->selectAll(); }
     void setReadOnly(bool readOnly) override { this->widget()->setReadOnly(readOnly); }
+    // QLineEdit keeps to it on every path, setText and insert included, and keeps a text's
+    // beginning; the widget drops a half character that its cut leaves, and reports a key that
+    // finds no room as refused.
+    void setMaxLength(int units) override { this->widget()->setMaxLength(units); }
     void moveCaretToStart() override { this->widget()->setCursorPosition(0); }
     // Qt 6.4 has no announcement event. A screen reader follows the focused control and reads out
     // a change of its accessible description, so the text becomes that description until the

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace gui::qt {
 
@@ -66,6 +67,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    bool isFull(const std::u32string& typed) const;
+    bool dropHalfCharacter();
+
     platform::EditEvents& events_;
 };
 

@@ -4,8 +4,13 @@
 
 #include "Win32Accessibility.h"
 #include "Win32Focusable.h"
+#include "Win32Translate.h"
+#include "rules/TextLength.h"
 
+#include <cwchar>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace gui::win32 {
 
@@ -16,11 +21,17 @@ public:
     Win32Edit(const Win32Window& form, Events& events)
         : Win32Focusable<Base, Events>(createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
     {
-        // No limit of the edit's own (30,000 characters by default) on what is typed or pasted.
-        SendMessageW(this->hwnd(), EM_SETLIMITTEXT, 0, 0);
+        maxLength_ = SendMessageW(this->hwnd(), EM_GETLIMITTEXT, 0, 0);
     }
     void selectAll() override { SendMessageW(this->hwnd(), EM_SETSEL, 0, -1); }
     void setReadOnly(bool readOnly) override { SendMessageW(this->hwnd(), EM_SETREADONLY, readOnly, 0); }
+    // The edit keeps to its limit in what is typed, pasted or replaced, not in WM_SETTEXT, which
+    // handle() cuts.
+    void setMaxLength(int units) override
+    {
+        maxLength_ = units;
+        SendMessageW(this->hwnd(), EM_SETLIMITTEXT, units, 0);
+    }
     void moveCaretToStart() override
     {
         SendMessageW(this->hwnd(), EM_SETSEL, 0, 0);
@@ -36,10 +47,13 @@ public:
     }
     // The event leaves nothing behind to take back.
     void endAnnouncement() override {}
-    // However the text changed: typed, pasted, dropped, or set by whichever program.
+    // However the text changed: typed, pasted, dropped, or set by whichever program. A character
+    // typed into a full edit is refused with EN_MAXTEXT, once for both its halves.
     void commanded(WORD code) override
     {
-        if (code == EN_CHANGE) this->events().nativeTextChanged();
+        if (code == EN_CHANGE && !halfTyped_ && !dropHalfCharacter()) this->events().nativeTextChanged();
+        if (code == EN_MAXTEXT && typing_)
+            this->events().nativeCharacterRefused(*std::exchange(typing_, std::nullopt));
     }
 
 protected:
@@ -50,6 +64,7 @@ protected:
         // An input method's character, in a Unicode window, is a UTF-16 unit as a typed one is.
         case WM_CHAR:
         case WM_IME_CHAR: typeUnit(static_cast<wchar_t>(wParam), lParam); return 0;
+        case WM_SETTEXT: return setText(reinterpret_cast<const wchar_t*>(lParam), wParam);
         case WM_UNICHAR:
             // A program asks whether the window takes whole characters: it does.
             if (wParam == UNICODE_NOCHAR) return TRUE;
@@ -60,6 +75,15 @@ protected:
     }
 
 private:
+    // A longer text, from the library or another program, keeps its beginning, as a paste does.
+    LRESULT setText(const wchar_t* text, WPARAM wParam)
+    {
+        if (text == nullptr || wcsnlen(text, maxLength_ + 1) <= maxLength_)
+            return this->callOriginal(WM_SETTEXT, wParam, reinterpret_cast<LPARAM>(text));
+        const std::string utf8 = toUtf8(std::wstring_view(text, maxLength_ + 1));
+        const std::wstring kept = toWide(std::string_view(utf8).substr(0, rules::keptLength(utf8, int(maxLength_))));
+        return this->callOriginal(WM_SETTEXT, wParam, reinterpret_cast<LPARAM>(kept.c_str()));
+    }
     // A character beyond the first plane comes in two halves; it is judged whole.
     void typeUnit(wchar_t unit, LPARAM lParam)
     {
@@ -78,14 +102,40 @@ private:
     void type(char32_t character, LPARAM lParam)
     {
         if (!this->events().nativeCharacter(character)) return;
+        typing_ = character;
         if (character >= 0x10000) {
+            halfTyped_ = true;
             this->callOriginal(WM_CHAR, 0xD800 + ((character - 0x10000) >> 10), lParam);
+            halfTyped_ = false;
             character = 0xDC00 + ((character - 0x10000) & 0x3FF);
         }
         this->callOriginal(WM_CHAR, character, lParam);
+        typing_.reset();
+        dropHalfCharacter();
+    }
+    // The edit cuts what it inserts at its limit even between the halves of a character beyond
+    // U+FFFF; the first half, left before the caret, goes, and that change is the one told.
+    bool dropHalfCharacter() const
+    {
+        const std::size_t length = GetWindowTextLengthW(this->hwnd());
+        if (length < maxLength_) return false;
+        std::wstring text(length + 1, L'\0');
+        text.resize(GetWindowTextW(this->hwnd(), text.data(), static_cast<int>(text.size())));
+        DWORD caret = 0;
+        SendMessageW(this->hwnd(), EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+        if (caret == 0 || caret > text.size() || !IS_HIGH_SURROGATE(text[caret - 1]) ||
+            (caret < text.size() && IS_LOW_SURROGATE(text[caret])))
+            return false;
+        SendMessageW(this->hwnd(), EM_SETSEL, caret - 1, caret);
+        SendMessageW(this->hwnd(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+        return true;
     }
 
     wchar_t highSurrogate_ = L'\0';
+    std::size_t maxLength_;
+    // The character whose WM_CHAR the edit is handling; whether only its first half went in yet.
+    std::optional<char32_t> typing_;
+    bool halfTyped_ = false;
     // From the first announcement on: only a field that tells of new texts is a live region.
     std::optional<LiveRegion> liveRegion_;
 };

@@ -85,6 +85,7 @@ struct Native {
     std::optional<platform::FontSpec> font;
     std::optional<platform::Color> color;
     std::optional<bool> readOnly;
+    std::optional<int> maxLength;  // a text field's, which the fake does not enforce
     std::optional<platform::WindowState> shown;
     std::optional<int> shownAtDensity;  // a form's, once laid out for a new density
     bool takesInput = true;  // false: disabled, by another program or a modal box
@@ -152,6 +153,7 @@ public:
     FakeEdit(FakePlatform& platform, Native& record) : FakeNative<Base>(platform, record) { record.isEdit = true; }
     void selectAll() override;
     void setReadOnly(bool readOnly) override { this->record_.readOnly = readOnly; }
+    void setMaxLength(int units) override { this->record_.maxLength = units; }
     void moveCaretToStart() override;
     void announce(std::string_view utf8) override;
     void endAnnouncement() override;

@@ -292,14 +292,16 @@ def check_keys_and_pasting(program, clipboard, bells, report):
         report.check(f"pasted {pasted!r} stays and gives {result}",
                      (program.read(clipboard, NUMBER_FIELD), program.read(clipboard, RESULT_FIELD)),
                      (pasted, result))
-    # Longer than the toolkits' own limits (32,767 characters in Qt, 30,000 in the Windows edit),
-    # which would cut off the 5; reading it back types one more digit at its end.
-    long_text = " " * 40000 + "5"
-    program.paste(clipboard, NUMBER_FIELD, long_text)
+    # The number field takes 256 characters: of a longer text it keeps the beginning, so a 5 after
+    # 256 spaces is cut off, and a long run of digits is still a large number.
+    program.paste(clipboard, NUMBER_FIELD, " " * 256 + "5")
     program.click(program.point(BUTTON))
-    shown = program.read(clipboard, NUMBER_FIELD)
-    report.check("pasted 40,000 spaces and 5 stay whole (length, last character) and give 120",
-                 (len(shown), shown[-1:], program.read(clipboard, RESULT_FIELD)), (len(long_text), "5", "120"))
+    report.check("pasted 256 spaces and 5 lose the 5 and give 1", program.read(clipboard, RESULT_FIELD), "1")
+    program.paste(clipboard, NUMBER_FIELD, "9" * 100000)
+    program.click(program.point(BUTTON))
+    report.check("pasted 100,000 nines give 16 and 16!",
+                 (program.read(clipboard, NUMBER_FIELD), program.read(clipboard, RESULT_FIELD)),
+                 ("16", "20922789888000"))
 
 
 def check_stepping(program, clipboard, bells, report):

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A paste that the process has no memory for: 30 MB of digits, with its address space limited to
-# what it uses and 64 MiB more. The toolkit runs out of memory inside its handling of Ctrl+V; the
+# what it uses and 64 MiB more. The toolkit reads the whole clipboard before the field keeps the
+# 256 characters it takes, and runs out of memory there, inside its handling of Ctrl+V; the
 # program must show that in its error box, not end, and after OK compute as before.
 # Runs on a display of its own (with-display.sh).
 #   out-of-memory-paste.sh PROGRAM

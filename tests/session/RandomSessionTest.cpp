@@ -11,6 +11,7 @@
 #include "NumberFieldModel.h"
 #include "Unit1.h"
 #include "WindowWidgets.h"
+#include "rules/TextLength.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -167,6 +168,18 @@ private:
         return category == QChar::Other_NotAssigned || category == QChar::Other_Surrogate;
     }
 
+    // Whether the field's text leaves no room for a typed character, whole, but over a selection.
+    static bool isFull(const QLineEdit& field, bool numberField, char32_t character)
+    {
+        const int bound = numberField ? gui::rules::numberFieldMaxLength : gui::rules::editMaxLength;
+        return field.text().size() - field.selectedText().size() + QString::fromUcs4(&character, 1).size() > bound;
+    }
+    // A command to the field (C0, DEL or C1), which loses no text where the field has no room.
+    static bool isControlCharacter(char32_t character)
+    {
+        return character < 0x20 || (character >= 0x7F && character <= 0x9F);
+    }
+
     // Mostly short, now and then up to longLength characters.
     std::u32string randomText(int maxLength, int longLength)
     {
@@ -189,10 +202,12 @@ private:
             const std::u32string text = randomText(8, 40);
             log(QString("type %1").arg(quotedForLog(text)));
             for (char32_t character : text) {
+                const bool full = inTextField && isFull(*static_cast<QLineEdit*>(before.focus), inNumberField, character);
                 QTest::sendKeyEvent(QTest::Click, keyTarget(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
                                     Qt::NoModifier);
                 if (inNumberField && !takesTyped(character)) ++expected.beeps;
                 else if (inTextField && lineEditRefuses(character)) ++expected.beeps;
+                else if (full && !isControlCharacter(character)) ++expected.beeps;
             }
             if (inNumberField && expected.beeps == static_cast<int>(text.size())) expected.keepsNumberText = true;
         } else if (kind < 32) {

@@ -6,6 +6,7 @@
 #include "WindowWidgets.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -435,9 +436,9 @@ private slots:
         QTest::newRow("hexadecimal with 0x") << "0x0A" << "0x0A" << knownFactorial(10);
         QTest::newRow("hexadecimal out of range") << "$FF" << "16" << knownFactorial(16);
         QTest::newRow("a trailing space") << "5 " << "5 " << "1";
-        // Longer than the toolkit's default limit of 32,767 characters, which would cut off the 5.
-        const QString spacesThenFive = QString(40000, ' ') + "5";
-        QTest::newRow("40,000 spaces, then 5") << spacesThenFive << spacesThenFive << knownFactorial(5);
+        // As long as the number field takes.
+        const QString spacesThenFive = QString(255, ' ') + "5";
+        QTest::newRow("255 spaces, then 5") << spacesThenFive << spacesThenFive << knownFactorial(5);
     }
     void pastedTextStaysAndIsReadByTheRule()
     {
@@ -456,30 +457,107 @@ private slots:
         QCOMPARE(resultField()->text(), result);
     }
 
-    void aLongTextTakesMoreTypedCharacters_data()
+    // However a text longer than the field's bound comes, the field keeps its beginning, as much as
+    // it takes; full, it refuses a typed character with a beep, and takes one again once a
+    // character is deleted. A long run of digits cut to the bound is still a large number.
+    void aLongerTextKeepsItsBeginning_data()
     {
         QTest::addColumn<bool>("inNumberField");
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("the number field") << true << QString(40000, ' ') + "1" << "2";
-        QTest::newRow("the result field") << false << QString(40000, 'a') << "b";
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("arrived");
+        QTest::addColumn<int>("bound");
+        QStringList paths = {"pasted", "dropped", "set by another program", "set by the program",
+                             "inserted by an assistive tool"};
+        if (QApplication::clipboard()->supportsSelection()) paths << "middle-clicked";
+        for (const QString& how : paths) {
+            QTest::addRow("the number field, %s", qPrintable(how)) << true << how << QString(100000, '9') << 256;
+            QTest::addRow("the result field, %s", qPrintable(how)) << false << how << QString(100000, 'a') << 4096;
+        }
     }
-    void aLongTextTakesMoreTypedCharacters()
+    void aLongerTextKeepsItsBeginning()
     {
         QFETCH(bool, inNumberField);
-        QFETCH(QString, pasted);
-        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, arrived);
+        QFETCH(int, bound);
         QLineEdit* field = inNumberField ? numberField() : resultField();
         field->setFocus(Qt::TabFocusReason);
         field->clear();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        if (how == "pasted") {
+            QApplication::clipboard()->setText(arrived);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "middle-clicked") {
+            QApplication::clipboard()->setText(arrived, QClipboard::Selection);
+            QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, field->rect().center());
+        } else if (how == "dropped") {
+            QMimeData text;
+            text.setText(arrived);
+            const QPoint at = field->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &move);
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+        } else if (how == "set by another program") {
+            field->setText(arrived);
+        } else if (how == "set by the program") {
+            (inNumberField ? static_cast<gui::TCustomEdit&>(*Form1->SpinEdit1) : *Form1->Edit1).SetText(arrived.toStdString());
+        } else {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+            accessible->editableTextInterface()->insertText(0, arrived);
+        }
+        QCOMPARE(field->text().size(), bound);
+        QVERIFY(field->text() == arrived.left(bound));
+
+        field->setFocus(Qt::TabFocusReason);
+        field->end(false);
         const int before = platform_.beeps();
-        QTest::keyClicks(field, typed);
-        QCOMPARE(field->text().size(), pasted.size() + typed.size());
-        QCOMPARE(field->text(), pasted + typed);
-        QCOMPARE(platform_.beeps(), before);
-        if (inNumberField) QCOMPARE(Form1->SpinEdit1->Value(), 12);
+        QTest::keyClick(field, Qt::Key_9);
+        QCOMPARE(field->text().size(), bound);
+        QCOMPARE(platform_.beeps() - before, 1);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_7);
+        QCOMPARE(field->text().size(), bound);
+        QCOMPARE(field->text().back(), QChar('7'));
+        QCOMPARE(platform_.beeps() - before, 1);
+        if (inNumberField) {
+            QCOMPARE(Form1->SpinEdit1->Value(), 2147483647);
+            clickButton();
+            QCOMPARE(numberField()->text(), QString("16"));
+            QCOMPARE(resultField()->text(), knownFactorial(16));
+        }
+    }
+
+    // A character beyond U+FFFF, two UTF-16 units, that would end one unit past the bound goes in
+    // whole or not at all: typed, it beeps.
+    void aCharacterAcrossTheBoundStaysOut_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("pasted") << "pasted";
+        QTest::newRow("set by another program") << "set by another program";
+        QTest::newRow("typed") << "typed";
+    }
+    void aCharacterAcrossTheBoundStaysOut()
+    {
+        QFETCH(QString, how);
+        const QString before(4095, 'a');
+        const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+        resultField()->setFocus(Qt::TabFocusReason);
+        resultField()->setText(before);
+        resultField()->end(false);
+        const int beeps = platform_.beeps();
+        if (how == "pasted") {
+            QApplication::clipboard()->setText(emoji);
+            QTest::keyClick(resultField(), Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "set by another program") {
+            resultField()->setText(before + emoji);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, resultField(), Qt::Key_unknown, emoji, Qt::NoModifier);
+        }
+        QVERIFY(resultField()->text() == before);
+        QCOMPARE(platform_.beeps() - beeps, how == "typed" ? 1 : 0);
+        QCOMPARE(Form1->Edit1->Text(), before.toStdString());
     }
 
     // What the field lets through and the native field then does not take beeps, if it is text.

@@ -16,6 +16,8 @@
 #include <commctrl.h>
 
 #include <cstdint>
+#include <cstring>
+#include <cwchar>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -221,6 +223,94 @@ INSTANTIATE_TEST_SUITE_P(ByMessage, TextFromAnotherProgram,
                          testing::Values(TextMessage{"WM_SETTEXT", &setText},
                                          TextMessage{"EM_REPLACESEL", &replaceWholeText}),
                          [](const auto& message) { return message.param.name; });
+
+// ---- Text longer than a field takes ------------------------------------------------------------
+
+std::wstring wholeTextOf(HWND window)
+{
+    std::wstring text(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0) + 1, L'\0');
+    text.resize(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    return text;
+}
+
+// The whole text selected, and the clipboard's text pasted over it.
+void pasteOverWholeText(HWND field, const wchar_t* text)
+{
+    const std::size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(memory), text, bytes);
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    SendMessageW(field, WM_PASTE, 0, 0);
+}
+
+class LongerTextFromAnotherProgram : public testing::TestWithParam<TextMessage> {};
+
+// The field keeps the beginning, as much as it takes; full, it refuses a typed character with a
+// bell and takes one again once a character is deleted. 256 digits of a long run in the number
+// field, which has the focus, are still a large number.
+TEST_P(LongerTextFromAnotherProgram, KeepsItsBeginningAndTheFullFieldStillTakesKeys)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    GetParam().put(dezovo.resultField, std::wstring(100000, L'a').c_str());
+    // Compared whole, but shown by length: the texts are long.
+    EXPECT_EQ(wholeTextOf(dezovo.resultField).size(), 4096u);
+    EXPECT_TRUE(wholeTextOf(dezovo.resultField) == std::wstring(4096, L'a'));
+    SendMessageW(dezovo.resultField, EM_SETSEL, 4096, 4096);
+    const int bells = bellsRungBy([&] { SendMessageW(dezovo.resultField, WM_CHAR, L'b', 1); });
+    expectBells(bells, 1);
+    EXPECT_TRUE(wholeTextOf(dezovo.resultField) == std::wstring(4096, L'a'));
+    SendMessageW(dezovo.resultField, WM_CHAR, VK_BACK, 1);
+    SendMessageW(dezovo.resultField, WM_CHAR, L'c', 1);
+    EXPECT_TRUE(wholeTextOf(dezovo.resultField) == std::wstring(4095, L'a') + L"c");
+
+    ASSERT_TRUE(dezovo.focusComesTo(dezovo.numberField));
+    GetParam().put(dezovo.numberField, std::wstring(100000, L'9').c_str());
+    EXPECT_EQ(wholeTextOf(dezovo.numberField).size(), 256u);
+    EXPECT_TRUE(wholeTextOf(dezovo.numberField) == std::wstring(256, L'9'));
+    EXPECT_EQ(dezovo.press(), L"20922789888000");
+    EXPECT_EQ(textOf(dezovo.numberField), L"16");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMessage, LongerTextFromAnotherProgram,
+                         testing::Values(TextMessage{"WM_SETTEXT", &setText},
+                                         TextMessage{"EM_REPLACESEL", &replaceWholeText},
+                                         TextMessage{"WM_PASTE", &pasteOverWholeText}),
+                         [](const auto& message) { return message.param.name; });
+
+// A character beyond U+FFFF, two UTF-16 units, that would end one unit past the bound goes in
+// whole or not at all: typed, it rings a bell.
+TEST(LongerTextFromAnotherProgram, KeepsNoHalfOfACharacterAcrossTheBound)
+{
+    const Dezovo dezovo(inQuotes(programPath));
+    ASSERT_TRUE(dezovo.started());
+    const std::wstring before(4095, L'a');
+    const struct {
+        const char* how;
+        void (*put)(HWND);
+        int bells;
+    } cases[] = {
+        {"pasted", [](HWND field) { pasteOverWholeText(field, (std::wstring(4095, L'a') + L"\U0001F600").c_str()); }, 0},
+        {"replaced", [](HWND field) { replaceWholeText(field, (std::wstring(4095, L'a') + L"\U0001F600").c_str()); }, 0},
+        {"typed", [](HWND field) {
+             SendMessageW(field, WM_CHAR, 0xD83D, 1);
+             SendMessageW(field, WM_CHAR, 0xDE00, 1);
+         }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        setText(dezovo.resultField, before.c_str());
+        SendMessageW(dezovo.resultField, EM_SETSEL, 4095, 4095);
+        expectBells(bellsRungBy([&] { c.put(dezovo.resultField); }), c.bells);
+        EXPECT_EQ(wholeTextOf(dezovo.resultField).size(), 4095u);
+        EXPECT_TRUE(wholeTextOf(dezovo.resultField) == before);
+    }
+}
 
 // ---- Characters that another program or an input method types -------------------------------
 
