@@ -44,6 +44,13 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
     if (mainForm_ == nullptr) mainForm_ = form;
 }
 
+void TApplication::UseCharacters(std::string_view utf8)
+{
+    if (!fonts_.UseCharacters(utf8)) return;
+    for (TComponent* component : Components())
+        if (auto* form = dynamic_cast<TForm*>(component)) form->ShowFont();  // and its controls'
+}
+
 void TApplication::FormDestroyed(TForm* form)
 {
     if (mainForm_ == form) mainForm_ = nullptr;
@@ -124,6 +131,7 @@ platform::Platform& TApplication::Platform()
 void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
 {
     platform_ = std::move(platform);
+    fonts_.ForgetChoices();
     if (!resources::find("MAINICON").name.empty()) platform_->setIcon("MAINICON");
     const resources::Resource entry = resources::find("DESKTOPENTRY");
     if (!entry.name.empty())

@@ -65,6 +65,7 @@ std::string TControl::Text() const
 
 void TControl::SetText(std::string text)
 {
+    Application->UseCharacters(text);
     text_ = std::move(text);
     if (!native_) return;
     const unsigned long set = ++textsSet_;
@@ -76,6 +77,11 @@ void TControl::SetText(std::string text)
 void TControl::SetColor(TColor color)
 {
     color_ = color;
+    ColorChanged();
+}
+
+void TControl::ShowColor()
+{
     if (native_ && ShowsColor()) native_->setColor(NativeColor());
 }
 
@@ -94,7 +100,7 @@ void TControl::SystemColorsChanged()
 {
     if (!native_) return;
     FontChanged();
-    if (ShowsColor()) native_->setColor(NativeColor());
+    ShowColor();
 }
 
 void TControl::SetParentFont(bool parentFont)

@@ -53,6 +53,9 @@ public:
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
+    // Shows the font again, whose face may have been chosen anew.
+    void ShowFont() { FontChanged(); }
+    void ShowColor();
     void SetParentFont(bool parentFont);
     const TFont& ShownFont() const;
     // The shown font as the window system draws it, in the face chosen for it.
@@ -89,6 +92,7 @@ protected:
     // sizes itself.
     virtual void AdjustSize(platform::Platform&) {}
     virtual void FontChanged();
+    virtual void ColorChanged() { ShowColor(); }
     // Whether the control shows its Color; a button keeps the system's face whatever it says.
     virtual bool ShowsColor() const { return true; }
     // The system's colour for the control's kind, which the control starts with.

@@ -53,12 +53,7 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
     readForm(*this, formClass, description.data, description.fileName);
     className_ = formClass.name;
     RememberDesign();
-    std::string texts = Caption();
-    for (TControl* control : Controls()) {
-        control->RememberDesign();
-        texts += control->Text();
-    }
-    Application->UseCharacters(texts);
+    for (TControl* control : Controls()) control->RememberDesign();
     // At the density of the monitor that it opens on, which need not be the system's.
     ScaleToScreen(platform, platform.pixelsPerInchAt(Left(), Top()));
 }
@@ -247,11 +242,18 @@ void TForm::Close()
     if (Application->MainForm() == this) Application->Terminate();
 }
 
+// Every control's, not only those that take the form's: a window system may pass the form's down
+// to a control that showed the same font or colour already.
 void TForm::FontChanged()
 {
     TWinControl::FontChanged();
-    for (TControl* control : Controls())
-        if (control->ParentFont()) control->SetParentFont(true);
+    for (TControl* control : Controls()) control->ShowFont();
+}
+
+void TForm::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    for (TControl* control : Controls()) control->ShowColor();
 }
 
 void TForm::nativeClose()

@@ -65,6 +65,7 @@ public:
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
     void FontChanged() override;
+    void ColorChanged() override;
     // Left, Top, Width and Height are the outer frame's as laid out, at the layout's density.
     void ShowBounds() override;
     void nativeClose() override;
