@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -242,7 +243,7 @@ public:
     // must be installed, and have every character itself.
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
-        if (!QFontDatabase::hasFamily(toQString(font.face))) return false;
+        if (!hasFamily(toQString(font.face))) return false;
         const QFontMetrics metrics(toQFont(font));
         const QList<uint> characters = toQString(utf8).toUcs4();
         return std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); });
@@ -319,6 +320,19 @@ public:
     void quit() override { QApplication::quit(); }
 
 private:
+    // Whether Qt has a family, asked once a face. A listed family is had; any other may still be a
+    // fontconfig alias of one, which only QFontDatabase::hasFamily resolves, at the price of
+    // running fontconfig's substitution rules: only those are asked of it.
+    bool hasFamily(const QString& face) const
+    {
+        if (installed_.isEmpty()) installed_ = QFontDatabase::families();
+        const auto known = hadFamilies_.constFind(face);
+        if (known != hadFamilies_.constEnd()) return *known;
+        const bool had = installed_.contains(face, Qt::CaseInsensitive) || QFontDatabase::hasFamily(face);
+        hadFamilies_.insert(face, had);
+        return had;
+    }
+
     // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
     // first word is what Qt names the application and the X11 window class's instance after: the
     // executable's file name, whatever name the program was started by (exec -a '' gives none).
@@ -328,6 +342,8 @@ private:
     BeforeQtStarts beforeQtStarts_;
     StartUpMessages startUpMessages_;
     GuardedApplication application_;
+    mutable QStringList installed_;
+    mutable QHash<QString, bool> hadFamilies_;
 };
 
 }  // namespace
