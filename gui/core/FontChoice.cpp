@@ -24,10 +24,13 @@ platform::FontSpec FontChoice::Native(const platform::FontSpec& asked, const pla
     auto found = chosen_.find(key);
     if (found == chosen_.end()) {
         platform::FontSpec trial = asked;
-        const std::string face = rules::chooseFace(asked.face, platform.messageFace(), [&](std::string_view candidate) {
-            trial.face = candidate;
-            return platform.drawsEveryCharacter(trial, characters_);
-        });
+        const std::string face = rules::chooseFace(
+            asked.face, platform.messageFace(),
+            [&](std::string_view candidate) { return platform.installedUnderItsName(candidate); },
+            [&](std::string_view candidate) {
+                trial.face = candidate;
+                return platform.drawsEveryCharacter(trial, characters_);
+            });
         found = chosen_.emplace(key, face).first;
     }
     platform::FontSpec native = asked;

@@ -241,9 +241,14 @@ public:
     }
     // Qt would draw a missing face in another, and a missing character from another face: the face
     // must be installed, and have every character itself.
+    bool installedUnderItsName(std::string_view face) const override
+    {
+        if (installed_.isEmpty()) installed_ = QFontDatabase::families();
+        return installed_.contains(toQString(face), Qt::CaseInsensitive);
+    }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
-        if (!hasFamily(toQString(font.face))) return false;
+        if (!hasFamily(font.face)) return false;
         const QFontMetrics metrics(toQFont(font));
         const QList<uint> characters = toQString(utf8).toUcs4();
         return std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); });
@@ -323,14 +328,13 @@ private:
     // Whether Qt has a family, asked once a face. A listed family is had; any other may still be a
     // fontconfig alias of one, which only QFontDatabase::hasFamily resolves, at the price of
     // running fontconfig's substitution rules: only those are asked of it.
-    bool hasFamily(const QString& face) const
+    bool hasFamily(std::string_view face) const
     {
-        if (installed_.isEmpty()) installed_ = QFontDatabase::families();
-        const auto known = hadFamilies_.constFind(face);
-        if (known != hadFamilies_.constEnd()) return *known;
-        const bool had = installed_.contains(face, Qt::CaseInsensitive) || QFontDatabase::hasFamily(face);
-        hadFamilies_.insert(face, had);
-        return had;
+        if (installedUnderItsName(face)) return true;
+        const QString family = toQString(face);
+        const auto known = aliases_.constFind(family);
+        if (known != aliases_.constEnd()) return *known;
+        return *aliases_.insert(family, QFontDatabase::hasFamily(family));
     }
 
     // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
@@ -343,7 +347,7 @@ private:
     StartUpMessages startUpMessages_;
     GuardedApplication application_;
     mutable QStringList installed_;
-    mutable QHash<QString, bool> hadFamilies_;
+    mutable QHash<QString, bool> aliases_;
 };
 
 }  // namespace

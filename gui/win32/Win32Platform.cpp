@@ -71,6 +71,9 @@ public:
         GetMonitorInfoW(MonitorFromPoint({left, top}, MONITOR_DEFAULTTONEAREST), &monitor);
         return toRect(monitor.rcWork);
     }
+    // Windows draws a face it lacks in another without telling which: only the glyphs of what it
+    // draws tell.
+    bool installedUnderItsName(std::string_view) const override { return true; }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
         return win32::drawsEveryCharacter(font, toWide(utf8));

@@ -241,6 +241,7 @@ public:
     {
         return std::make_unique<FakeNumberField>(*this, record(std::ref(events)));
     }
+    bool installedUnderItsName(std::string_view) const override { return true; }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
         if (const auto missing = charactersMissing.find(font.face); missing != charactersMissing.end())

@@ -38,6 +38,7 @@ public:
     }
     int pixelsPerInchAt(int left, int top) const override { return real_->pixelsPerInchAt(left, top); }
     gui::platform::Rect workAreaAt(int left, int top) const override { return real_->workAreaAt(left, top); }
+    bool installedUnderItsName(std::string_view face) const override { return real_->installedUnderItsName(face); }
     bool drawsEveryCharacter(const gui::platform::FontSpec& font, std::string_view text) const override
     {
         return real_->drawsEveryCharacter(font, text);
