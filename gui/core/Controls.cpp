@@ -159,6 +159,12 @@ void TControl::CreateHandle(platform::Platform& platform)
     handleComplete_ = true;
 }
 
+void TControl::DestroyHandle()
+{
+    handleComplete_ = false;
+    native_.reset();
+}
+
 platform::NativeForm& TControl::ParentNative() const
 {
     return dynamic_cast<TForm&>(*parent_).NativeForm();

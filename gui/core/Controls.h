@@ -74,6 +74,8 @@ public:
 
     // Makes the native control and shows the control's state in it.
     void CreateHandle(platform::Platform& platform);
+    // Frees the native control; the control keeps its state.
+    void DestroyHandle();
     // Called once every control of the form has its native control, for the links between them.
     virtual void FormHandlesCreated() {}
     bool HandleAllocated() const { return native_ != nullptr; }

@@ -29,8 +29,12 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 
 TForm::~TForm()
 {
-    // The controls' native windows go before the form's, which holds them.
+    // The controls' native windows go before the form's, which holds them, and in the order they
+    // were made: a window system may keep a window's children in that order and look each one up
+    // from the front as it goes (Qt does), which from the back would cost the square of their number.
     tabOrder_.clear();
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component)) control->DestroyHandle();
     DestroyComponents();
     Application->FormDestroyed(this);
 }
@@ -50,7 +54,13 @@ void TForm::ReadDescription(const ClassInfo& formClass, platform::Platform& plat
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const resources::Resource description = resources::find(resourceName);
     if (description.name.empty()) throw EReadError("no form description for " + formClass.name);
-    readForm(*this, formClass, description.data, description.fileName);
+    ReadDescription(formClass, description.data, description.fileName, platform);
+}
+
+void TForm::ReadDescription(const ClassInfo& formClass, std::string_view text, std::string_view sourceName,
+                            platform::Platform& platform)
+{
+    readForm(*this, formClass, text, sourceName);
     className_ = formClass.name;
     RememberDesign();
     for (TControl* control : Controls()) control->RememberDesign();

@@ -38,6 +38,9 @@ public:
     // Fills the form from the description of formClass found among the program's resources,
     // then fits it to the screen. Throws EReadError where the description is refused.
     void ReadDescription(const ClassInfo& formClass, platform::Platform& platform);
+    // The same from a description's text, which sourceName names in errors.
+    void ReadDescription(const ClassInfo& formClass, std::string_view text, std::string_view sourceName,
+                         platform::Platform& platform);
     // Makes the native window, still hidden, and its controls.
     void CreateWindowHandle(platform::Platform& platform);
     platform::NativeForm& NativeForm() const { return *nativeForm_; }
