@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -23,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cuchar>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -331,10 +331,10 @@ private:
     bool hasFamily(std::string_view face) const
     {
         if (installedUnderItsName(face)) return true;
-        const QString family = toQString(face);
-        const auto known = aliases_.constFind(family);
-        if (known != aliases_.constEnd()) return *known;
-        return *aliases_.insert(family, QFontDatabase::hasFamily(family));
+        auto known = aliases_.find(face);
+        if (known == aliases_.end())
+            known = aliases_.emplace(std::string(face), QFontDatabase::hasFamily(toQString(face))).first;
+        return known->second;
     }
 
     // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
@@ -347,7 +347,7 @@ private:
     StartUpMessages startUpMessages_;
     GuardedApplication application_;
     mutable QStringList installed_;
-    mutable QHash<QString, bool> aliases_;
+    mutable std::map<std::string, bool, std::less<>> aliases_;
 };
 
 }  // namespace
