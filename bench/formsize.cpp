@@ -129,8 +129,8 @@ int main(int argc, char** argv)
                 microseconds(size, "parse", [&] { (void)gui::parseFormDescription(form.text, "sized.form"); }));
             auto* sized = new TSizedForm(gui::Application);
             sized->parts.resize(static_cast<std::size_t>(size));
-            times[{size, "read"}].push_back(
-                microseconds(size, "read", [&] { sized->ReadDescription(form.info, form.text, "sized.form", platform); }));
+            times[{size, "read"}].push_back(microseconds(
+                size, "read", [&] { sized->ReadDescription(form.info, form.text, "sized.form", platform); }));
             // With the events that building posts, which a program's event loop delivers next.
             times[{size, "build"}].push_back(microseconds(size, "build", [&] {
                 sized->CreateWindowHandle(platform);

@@ -26,7 +26,8 @@ public:
         if (!rules::sameText(root.className, formClass_.name))
             fail(root.position, root.name, "", "expected an object of class " + formClass_.name);
         form_.SetName(root.name);
-        for (TComponent* component : form_.Components()) components_.emplace(rules::sameTextKey(component->Name()), component);
+        for (TComponent* component : form_.Components())
+            components_.emplace(rules::sameTextKey(component->Name()), component);
         for (const PropertyNode& property : root.properties) assign(form_, formClass_, root.name, property);
         for (const ObjectNode& child : root.children) readComponent(child);
         // A reference may name a component that the description makes further down.
@@ -66,7 +67,8 @@ private:
         if (info == nullptr) fail(node.position, node.name, "", "unknown class " + node.className);
         // Names are told apart without regard to case, as a description's names are looked up.
         const auto [named, isNew] = components_.emplace(rules::sameTextKey(node.name), nullptr);
-        if (!isNew) fail(node.position, node.name, "", "a component named " + named->second->Name() + " already exists");
+        if (!isNew)
+            fail(node.position, node.name, "", "a component named " + named->second->Name() + " already exists");
         const FieldInfo* field = formClass_.findField(node.name);
         if (field == nullptr) fail(node.position, node.name, "", formClass_.name + " has no published field " + node.name);
 
