@@ -1,6 +1,10 @@
 // The program's own work, timed inside one process: the computation, the number field's reading
 // rule, the form description's syntax, building the window from its description, and one click.
 // The window is built on Qt's offscreen platform, so no display is needed.
+//
+//   bench_inprocess [GOOGLE BENCHMARK OPTIONS]    the warm figures
+//   bench_inprocess --cold                        prints the microseconds of the process's first
+//                                                 build of Form1, the only one a start makes
 
 #include "Factorial.h"
 #include "Unit1.h"
@@ -12,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -56,9 +62,6 @@ void buildAndFree(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-// The first build in the process meets cold caches: fonts are looked up and metrics computed for
-// the first time. It runs first, once.
-BENCHMARK(buildAndFree)->Name("build Form1, first in process")->Iterations(1)->Repetitions(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildAndFree)->Name("build Form1")->Unit(benchmark::kMicrosecond);
 
 void click(benchmark::State& state)
@@ -78,9 +81,19 @@ int main(int argc, char** argv)
 {
     // This benchmark's own process: the window is built without a display.
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    benchmark::Initialize(&argc, argv);
     // Connecting to the window system is start-up, not building the window.
     gui::Application->Platform();
+    if (argc == 2 && std::string_view(argv[1]) == "--cold") {
+        // The first build meets cold caches: fonts are looked up and metrics computed for the
+        // first time.
+        const auto start = std::chrono::steady_clock::now();
+        gui::Application->CreateForm(Form1);
+        const auto end = std::chrono::steady_clock::now();
+        std::printf("%.1f\n", std::chrono::duration<double, std::micro>(end - start).count());
+        gui::Application->Shutdown();
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gui::Application->Shutdown();

@@ -2,6 +2,12 @@
 // controls, fonts and geometry as the program shows on Linux, and none of the class library. The
 // layout is the form description's (Unit1Layout.h, made from ui/Unit1.form at build time), scaled
 // as the program scales it there.
+//
+// Built twice. bench_qt_baseline asks for Liberation Sans by name, the face that the program
+// chooses for the form's "MS Sans Serif" and asks Qt for. bench_qt_substituted asks for the form's
+// face, "MS Sans Serif", and has Qt draw it in Liberation Sans through its own substitution table
+// (QFont::insertSubstitution): the same fonts as a plain Qt program would get them, which makes Qt
+// look up the fallback fonts of the face asked for as well.
 
 #include "Unit1Layout.h"
 
@@ -30,18 +36,27 @@ QRect scaledRect(int left, int top, int width, int height)
 
 }  // namespace
 
+#ifdef BASELINE_SUBSTITUTED
+const QString face = QStringLiteral("MS Sans Serif");
+#else
+const QString face = QStringLiteral("Liberation Sans");
+#endif
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+#ifdef BASELINE_SUBSTITUTED
+    QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
+#endif
 
     QWidget window;
     window.setWindowTitle(form::Form1_Caption);
     window.setGeometry(form::Form1_Left, form::Form1_Top, scaled(form::Form1_Width), scaled(form::Form1_Height));
-    QFont windowFont("Liberation Sans");
+    QFont windowFont(face);
     windowFont.setPixelSize(-form::Form1_Font_Height);
     window.setFont(windowFont);
 
-    QFont captionFont("Liberation Sans");
+    QFont captionFont(face);
     captionFont.setPixelSize(scaled(-form::Label1_Font_Height));
     captionFont.setBold(true);
     QPalette green = window.palette();

@@ -3,7 +3,7 @@
  *   bench_startup ROUNDS SETTLE_MS NAME=PROGRAM...
  *
  * Runs the programs in turn, ROUNDS times each, interleaved so that drift of the machine touches
- * them alike, each round starting with the next program. For each run it takes the time from just
+ * them alike, in a balanced order (see programAt). For each run it takes the time from just
  * before exec to the first damage on the top-level window that the program maps (its first drawn
  * frame), then waits SETTLE_MS, asks the window to close (WM_DELETE_WINDOW, as a window manager
  * would) and takes the time until the process has ended, and its peak resident memory. It writes
@@ -228,6 +228,19 @@ static struct Run runOnce(Display* display, int damageEvent, const struct Progra
     return run;
 }
 
+/* Which program runs at a turn of a round: the rounds follow a Williams design, in which each
+ * program runs first equally often and right after each other program equally often, so that
+ * what one run leaves behind (caches warmed or flushed) touches every program alike. The design
+ * repeats every `count` rounds for an even count of programs, and every 2 `count` rounds, each
+ * order followed by its reverse, for an odd one. */
+static int programAt(int round, int turn, int count)
+{
+    if (count % 2 == 1 && round / count % 2 == 1) turn = count - 1 - turn;
+    /* The first row: 0, 1, n-1, 2, n-2, ..., shifted by one for each round. */
+    const int first = turn == 0 ? 0 : turn % 2 == 1 ? (turn + 1) / 2 : count - turn / 2;
+    return (first + round) % count;
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 4) {
@@ -259,9 +272,8 @@ int main(int argc, char** argv)
     struct Run* runs = calloc((size_t)rounds * (size_t)count, sizeof *runs);
     if (runs == NULL) fail("out of memory", "bench_startup");
     for (int round = 0; round < rounds; ++round) {
-        /* Each round starts with the next program, so that none always follows the same one. */
         for (int turn = 0; turn < count; ++turn) {
-            const int i = (round + turn) % count;
+            const int i = programAt(round, turn, count);
             struct Run* run = &runs[round * count + i];
             *run = runOnce(display, damageEvent + XDamageNotify, &programs[i], settleMs);
             fprintf(stderr, "run %d %s %.3f %.3f %.3f %ld %.1f\n", round + 1, programs[i].name, run->firstFrameMs,

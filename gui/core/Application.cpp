@@ -81,6 +81,13 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
     if (mainForm_ == nullptr) mainForm_ = form;
 }
 
+void TApplication::UseCharacters(std::string_view utf8)
+{
+    if (!fonts_.UseCharacters(utf8)) return;
+    for (TComponent* component : Components())
+        if (auto* form = dynamic_cast<TForm*>(component)) form->ShowFont();  // and its controls'
+}
+
 void TApplication::FormDestroyed(TForm* form)
 {
     if (mainForm_ == form) mainForm_ = nullptr;
@@ -176,6 +183,7 @@ void TApplication::UsePlatform(std::unique_ptr<platform::Platform> platform)
 {
     static thread_local const EndOfProcess endOfProcess;
     platform_ = std::move(platform);
+    fonts_.ForgetChoices();
     if (!resources::find("MAINICON").name.empty()) platform_->setIcon("MAINICON");
     const resources::Resource entry = resources::find("DESKTOPENTRY");
     if (!entry.name.empty())

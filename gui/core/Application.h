@@ -64,9 +64,10 @@ public:
     void UsePlatform(std::unique_ptr<platform::Platform> platform);
     platform::Host& Host() { return *this; }
 
-    // The texts that the program's windows show, before any is measured or drawn, and a font as the
-    // window system is to draw them: in the face chosen for it among those that draw them all.
-    void UseCharacters(std::string_view utf8) { fonts_.UseCharacters(utf8); }
+    // A text that a window is to show, before it is measured or drawn, and a font as the window
+    // system is to draw the texts: in the face chosen for it among those that draw them all. A
+    // text with a character new to the program has every form show its fonts again.
+    void UseCharacters(std::string_view utf8);
     platform::FontSpec NativeFont(const platform::FontSpec& font) { return fonts_.Native(font, Platform()); }
 
 private:

@@ -46,6 +46,7 @@ private:
     std::string name_;
     TComponent* owner_;
     std::vector<TComponent*> components_;
+    bool freeingAll_ = false;
 };
 
 }  // namespace gui

@@ -66,6 +66,7 @@ std::string TControl::Text() const
 void TControl::SetText(std::string text)
 {
     text.resize(KeptLength(text));
+    Application->UseCharacters(text);
     text_ = std::move(text);
     if (!native_) return;
     const unsigned long set = ++textsSet_;
@@ -77,6 +78,11 @@ void TControl::SetText(std::string text)
 void TControl::SetColor(TColor color)
 {
     color_ = color;
+    ColorChanged();
+}
+
+void TControl::ShowColor()
+{
     if (native_ && ShowsColor()) native_->setColor(NativeColor());
 }
 
@@ -95,7 +101,7 @@ void TControl::SystemColorsChanged()
 {
     if (!native_) return;
     FontChanged();
-    if (ShowsColor()) native_->setColor(NativeColor());
+    ShowColor();
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -152,6 +158,12 @@ void TControl::CreateHandle()
     AdjustSize();
     ShowBounds();
     handleComplete_ = true;
+}
+
+void TControl::DestroyHandle()
+{
+    handleComplete_ = false;
+    native_.reset();
 }
 
 platform::NativeForm& TControl::ParentNative() const

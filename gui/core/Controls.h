@@ -55,6 +55,9 @@ public:
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
     bool ParentFont() const { return parentFont_; }
+    // Shows the font again, whose face may have been chosen anew.
+    void ShowFont() { FontChanged(); }
+    void ShowColor();
     void SetParentFont(bool parentFont);
     const TFont& ShownFont() const;
     // The shown font as the window system draws it, in the face chosen for it.
@@ -73,6 +76,8 @@ public:
 
     // Makes the native control and shows the control's state in it.
     void CreateHandle();
+    // Frees the native control; the control keeps its state.
+    void DestroyHandle();
     // Called once every control of the form has its native control, for the links between them.
     virtual void FormHandlesCreated() {}
     bool HandleAllocated() const { return native_ != nullptr; }
@@ -91,6 +96,7 @@ protected:
     // sizes itself.
     virtual void AdjustSize() {}
     virtual void FontChanged();
+    virtual void ColorChanged() { ShowColor(); }
     // Whether the control shows its Color; a button keeps the system's face whatever it says.
     virtual bool ShowsColor() const { return true; }
     // The system's colour for the control's kind, which the control starts with.

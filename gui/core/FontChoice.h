@@ -2,7 +2,7 @@
 
 // Which face draws each of the program's fonts: the first of those that stand in for the face
 // asked for that the window system has and that draws every character the windows show, chosen
-// once for each face, weight and slant until the texts gain a character.
+// once for each face, weight and slant until the texts gain a character, and then again.
 
 #include "platform/Platform.h"
 
@@ -15,9 +15,13 @@ namespace gui {
 
 class FontChoice {
 public:
-    void UseCharacters(std::string_view utf8);
+    // True where the text brings a character that no text brought before: the faces chosen
+    // until then are chosen again, and may differ.
+    bool UseCharacters(std::string_view utf8);
     // The font asked for, in the face chosen for it.
     platform::FontSpec Native(const platform::FontSpec& asked, const platform::Platform& platform);
+    // Another window system has other faces.
+    void ForgetChoices() { chosen_.clear(); }
 
 private:
     using Key = std::tuple<std::string, bool, bool>;

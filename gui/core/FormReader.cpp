@@ -9,6 +9,7 @@
 #include "rules/SameText.h"
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace gui {
 namespace {
@@ -25,6 +26,8 @@ public:
         if (!rules::sameText(root.className, formClass_.name))
             fail(root.position, root.name, "", "expected an object of class " + formClass_.name);
         form_.SetName(root.name);
+        for (TComponent* component : form_.Components())
+            components_.emplace(rules::sameTextKey(component->Name()), component);
         for (const PropertyNode& property : root.properties) assign(form_, formClass_, root.name, property);
         for (const ObjectNode& child : root.children) readComponent(child);
         // A reference may name a component that the description makes further down.
@@ -46,10 +49,9 @@ private:
         const auto failHere = [&](const std::string& what) {
             fail(value.position, reference.objectName, reference.node->name, what);
         };
-        TComponent* target = nullptr;
-        for (TComponent* component : form_.Components())
-            if (rules::sameText(component->Name(), value.text)) target = component;
-        if (target == nullptr) failHere("no component named " + value.text);
+        const auto found = components_.find(rules::sameTextKey(value.text));
+        if (found == components_.end()) failHere("no component named " + value.text);
+        TComponent* target = found->second;
         try {
             reference.property->assignComponent(*reference.object, *target);
         } catch (const std::invalid_argument& error) {
@@ -64,14 +66,15 @@ private:
         const ClassInfo* info = findComponentClass(node.className);
         if (info == nullptr) fail(node.position, node.name, "", "unknown class " + node.className);
         // Names are told apart without regard to case, as a description's names are looked up.
-        for (const TComponent* component : form_.Components())
-            if (rules::sameText(component->Name(), node.name))
-                fail(node.position, node.name, "", "a component named " + component->Name() + " already exists");
+        const auto [named, isNew] = components_.emplace(rules::sameTextKey(node.name), nullptr);
+        if (!isNew)
+            fail(node.position, node.name, "", "a component named " + named->second->Name() + " already exists");
         const FieldInfo* field = formClass_.findField(node.name);
         if (field == nullptr) fail(node.position, node.name, "", formClass_.name + " has no published field " + node.name);
 
         TComponent* component = info->create(&form_);  // owned by the form from here on
         component->SetName(node.name);
+        named->second = component;
         if (auto* control = dynamic_cast<TControl*>(component)) control->SetParent(&form_);
         if (!field->assign(form_, *component))
             fail(node.position, node.name, "", "the field " + node.name + " cannot hold a " + info->name);
@@ -130,6 +133,8 @@ private:
     const ClassInfo& formClass_;
     std::string_view sourceName_;
     std::vector<Reference> references_;
+    // The form's components by sameTextKey of their names, as the description makes them.
+    std::unordered_map<std::string, TComponent*> components_;
 };
 
 }  // namespace

@@ -31,8 +31,12 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
 
 TForm::~TForm()
 {
-    // The controls' native windows go before the form's, which holds them.
+    // The controls' native windows go before the form's, which holds them, and in the order they
+    // were made: a window system may keep a window's children in that order and look each one up
+    // from the front as it goes (Qt does), which from the back would cost the square of their number.
     tabOrder_.clear();
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component)) control->DestroyHandle();
     DestroyComponents();
     Application->FormDestroyed(this);
 }
@@ -52,15 +56,15 @@ void TForm::ReadDescription(const ClassInfo& formClass)
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     const resources::Resource description = resources::find(resourceName);
     if (description.name.empty()) throw EReadError("no form description for " + formClass.name);
-    readForm(*this, formClass, description.data, description.fileName);
+    ReadDescription(formClass, description.data, description.fileName);
+}
+
+void TForm::ReadDescription(const ClassInfo& formClass, std::string_view text, std::string_view sourceName)
+{
+    readForm(*this, formClass, text, sourceName);
     className_ = formClass.name;
     RememberDesign();
-    std::string texts = Caption();
-    for (TControl* control : Controls()) {
-        control->RememberDesign();
-        texts += control->Text();
-    }
-    Application->UseCharacters(texts);
+    for (TControl* control : Controls()) control->RememberDesign();
     // At the density of the monitor that it opens on, which need not be the system's.
     ScaleToScreen(Application->Platform().pixelsPerInchAt(Left(), Top()));
 }
@@ -261,11 +265,18 @@ void TForm::Close()
     if (Application->MainForm() == this) Application->Terminate();
 }
 
+// Every control's, not only those that take the form's: a window system may pass the form's down
+// to a control that showed the same font or colour already.
 void TForm::FontChanged()
 {
     TWinControl::FontChanged();
-    for (TControl* control : Controls())
-        if (control->ParentFont()) control->SetParentFont(true);
+    for (TControl* control : Controls()) control->ShowFont();
+}
+
+void TForm::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    for (TControl* control : Controls()) control->ShowColor();
 }
 
 void TForm::nativeClose()

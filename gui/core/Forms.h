@@ -36,6 +36,8 @@ public:
     // Fills the form from the description of formClass found among the program's resources,
     // then fits it to the screen. Throws EReadError where the description is refused.
     void ReadDescription(const ClassInfo& formClass);
+    // The same from a description's text, which sourceName names in errors.
+    void ReadDescription(const ClassInfo& formClass, std::string_view text, std::string_view sourceName);
     // Makes the native window, still hidden, and its controls.
     void CreateWindowHandle();
     platform::NativeForm& NativeForm() const { return *nativeForm_; }
@@ -63,6 +65,7 @@ public:
 protected:
     std::unique_ptr<platform::NativeControl> CreateNative() override;
     void FontChanged() override;
+    void ColorChanged() override;
     // Left, Top, Width and Height are the outer frame's as laid out, at the layout's density.
     void ShowBounds() override;
     void nativeClose() override;

@@ -28,7 +28,13 @@ const PropertyInfo* ClassInfo::findProperty(std::string_view propertyName) const
 
 const FieldInfo* ClassInfo::findField(std::string_view fieldName) const
 {
-    return findIn(this, &ClassInfo::fields, fieldName);
+    if (fieldIndex.empty()) {
+        // The first of two fields of one name, as a search in order finds.
+        for (const FieldInfo& field : fields) fieldIndex.emplace(rules::sameTextKey(field.name), &field);
+    }
+    const auto found = fieldIndex.find(rules::sameTextKey(fieldName));
+    if (found != fieldIndex.end()) return found->second;
+    return parent != nullptr ? parent->findField(fieldName) : nullptr;
 }
 
 const MethodInfo* ClassInfo::findMethod(std::string_view methodName) const

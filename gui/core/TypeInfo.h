@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace gui {
@@ -72,6 +73,10 @@ struct ClassInfo {
     const PropertyInfo* findProperty(std::string_view propertyName) const;
     const FieldInfo* findField(std::string_view fieldName) const;
     const MethodInfo* findMethod(std::string_view methodName) const;
+
+    // This class's own fields by sameTextKey, made at the first look-up: a form class publishes a
+    // field for each of its components, and a description looks each of them up.
+    mutable std::unordered_map<std::string, const FieldInfo*> fieldIndex{};
 };
 
 }  // namespace gui

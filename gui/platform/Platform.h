@@ -228,8 +228,11 @@ public:
     // nearest one: Windows' workspace coordinates leave out the panels at the screen's left and top
     // edges. A point in them plus this offset is on the screen. Zero where they are the screen's.
     virtual Point workspaceOffsetAt(int left, int top) const = 0;
-    // Whether the window system has the face of the font and it draws every character of the text;
-    // and the face of the system's messages, if it has one. The library chooses the faces.
+    // Whether the window system has a face installed under that very name, not only as another
+    // face that it puts in its place; whether it has the face of the font, under either, and it
+    // draws every character of the text; and the face of the system's messages, if it has one.
+    // The library chooses the faces.
+    virtual bool installedUnderItsName(std::string_view face) const = 0;
     virtual bool drawsEveryCharacter(const FontSpec& font, std::string_view utf8) const = 0;
     virtual std::string messageFace() const = 0;
     // The width of the system's arrows (a scroll bar's), at the density of the given form.

@@ -335,20 +335,24 @@ public:
         if constexpr (std::is_same_v<W, FormWidget>) return toUtf8(widget_->windowTitle());
         else return toUtf8(widget_->text());
     }
+    // Each only where the widget does not show it already, as it may through its window's: setting
+    // a font or palette tells the widget and every child of it. The library shows every control's
+    // font and colour again after its form's change, as the form's would pass down to the children.
     void setFont(const platform::FontSpec& wanted) override
     {
-        widget_->setFont(toQFont(wanted));
+        const QFont font = toQFont(wanted);
+        if (widget_->font() != font) widget_->setFont(font);
         QPalette palette = widget_->palette();
         const QColor color = toQColor(wanted.color);
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, color);
-        widget_->setPalette(palette);
+        if (palette != widget_->palette()) widget_->setPalette(palette);
     }
     void setColor(platform::Color color) override
     {
         QPalette palette = widget_->palette();
         palette.setColor(background_, toQColor(color));
-        widget_->setPalette(palette);
+        if (palette != widget_->palette()) widget_->setPalette(palette);
     }
     void setFocus(platform::FocusReason reason) override { widget_->setFocus(toQtFocusReason(reason)); }
     // Qt keeps the focus of a window that is not active as its focus widget.

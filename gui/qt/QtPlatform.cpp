@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cuchar>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -218,9 +219,14 @@ public:
     platform::Point workspaceOffsetAt(int, int) const override { return {}; }
     // Qt would draw a missing face in another, and a missing character from another face: the face
     // must be installed, and have every character itself.
+    bool installedUnderItsName(std::string_view face) const override
+    {
+        if (installed_.isEmpty()) installed_ = QFontDatabase::families();
+        return installed_.contains(toQString(face), Qt::CaseInsensitive);
+    }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
-        if (!QFontDatabase::hasFamily(toQString(font.face))) return false;
+        if (!hasFamily(font.face)) return false;
         const QFontMetrics metrics(toQFont(font));
         const QList<uint> characters = toQString(utf8).toUcs4();
         return std::all_of(characters.begin(), characters.end(), [&](uint c) { return metrics.inFontUcs4(c); });
@@ -295,6 +301,18 @@ public:
     void quit() override { QApplication::quit(); }
 
 private:
+    // Whether Qt has a family, asked once a face. A listed family is had; any other may still be a
+    // fontconfig alias of one, which only QFontDatabase::hasFamily resolves, at the price of
+    // running fontconfig's substitution rules: only those are asked of it.
+    bool hasFamily(std::string_view face) const
+    {
+        if (installedUnderItsName(face)) return true;
+        auto known = aliases_.find(face);
+        if (known == aliases_.end())
+            known = aliases_.emplace(std::string(face), QFontDatabase::hasFamily(toQString(face))).first;
+        return known->second;
+    }
+
     // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
     // first word is what Qt names the application and the X11 window class's instance after: the
     // executable's file name, whatever name the program was started by (exec -a '' gives none).
@@ -304,6 +322,8 @@ private:
     BeforeQtStarts beforeQtStarts_;
     StartUpMessages startUpMessages_;
     GuardedApplication application_;
+    mutable QStringList installed_;
+    mutable std::map<std::string, bool, std::less<>> aliases_;
 };
 
 }  // namespace

@@ -28,11 +28,20 @@ std::vector<std::string_view> facesToTry(std::string_view face)
 }
 
 std::string chooseFace(std::string_view asked, std::string_view messageFace,
+                       const std::function<bool(std::string_view face)>& installedUnderItsName,
                        const std::function<bool(std::string_view face)>& drawsEveryCharacter)
 {
-    for (const std::string_view face : facesToTry(asked))
+    std::vector<std::string_view> faces = facesToTry(asked);
+    if (!messageFace.empty()) faces.push_back(messageFace);
+    std::vector<std::string_view> otherwiseNamed;
+    for (const std::string_view face : faces) {
+        if (!installedUnderItsName(face))
+            otherwiseNamed.push_back(face);
+        else if (drawsEveryCharacter(face))
+            return std::string(face);
+    }
+    for (const std::string_view face : otherwiseNamed)
         if (drawsEveryCharacter(face)) return std::string(face);
-    if (!messageFace.empty() && drawsEveryCharacter(messageFace)) return std::string(messageFace);
     return std::string(asked);
 }
 

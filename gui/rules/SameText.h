@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace gui::rules {
@@ -14,6 +15,15 @@ inline bool sameText(std::string_view a, std::string_view b)
         if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
+}
+
+// The key under which an index finds a name as sameText compares it: its ASCII letters lowered.
+inline std::string sameTextKey(std::string_view name)
+{
+    std::string key(name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return key;
 }
 
 }  // namespace gui::rules

@@ -81,6 +81,9 @@ public:
         const MONITORINFO monitor = monitorAt(left, top);
         return {monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
     }
+    // Windows draws a face it lacks in another without telling which: only the glyphs of what it
+    // draws tell.
+    bool installedUnderItsName(std::string_view) const override { return true; }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
         return win32::drawsEveryCharacter(font, toWide(utf8));

@@ -192,9 +192,10 @@ public:
     platform::Point workspaceOffset;
     platform::WindowState formState = platform::WindowState::Normal;
     std::vector<std::string> desktopEntry;  // its id and window class, once given
-    // The faces that draw every character; the system's message face; its arrows at 96 pixels per
-    // inch, in proportion at other densities.
+    // The faces that it has, which draw every character but those missing from them (each UTF-8);
+    // the system's message face; its arrows at 96 pixels per inch, in proportion at other densities.
     std::vector<std::string> facesThatDraw{"MS Sans Serif"};
+    std::map<std::string, std::vector<std::string>> charactersMissing;
     std::string messageFaceName = "Message Face";
     int arrowWidthAt96 = 17;
     bool highContrastOn = false;
@@ -250,8 +251,12 @@ public:
     {
         return std::make_unique<FakeNumberField>(*this, record(std::ref(events)));
     }
-    bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view) const override
+    bool installedUnderItsName(std::string_view) const override { return true; }
+    bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
     {
+        if (const auto missing = charactersMissing.find(font.face); missing != charactersMissing.end())
+            for (const std::string& character : missing->second)
+                if (utf8.find(character) != std::string_view::npos) return false;
         return std::find(facesThatDraw.begin(), facesThatDraw.end(), font.face) != facesThatDraw.end();
     }
     std::string messageFace() const override { return messageFaceName; }

@@ -42,6 +42,7 @@ public:
     {
         return real_->workspaceOffsetAt(left, top);
     }
+    bool installedUnderItsName(std::string_view face) const override { return real_->installedUnderItsName(face); }
     bool drawsEveryCharacter(const gui::platform::FontSpec& font, std::string_view text) const override
     {
         return real_->drawsEveryCharacter(font, text);

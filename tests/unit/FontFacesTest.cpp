@@ -11,18 +11,22 @@ using gui::rules::chooseFace;
 
 namespace {
 
-// A window system that has the faces it is given, each drawing every character, and that
-// remembers which faces it was asked about.
+// A window system that has the faces it is given, each drawing every character, installed under
+// their own names or only as names that stand for other faces (aliases), and that remembers which
+// faces it was asked to draw with.
 struct FakeFaces {
     std::set<std::string, std::less<>> present;
     std::vector<std::string> asked;
+    std::set<std::string, std::less<>> aliases{};
 
     std::string choose(std::string_view face, std::string_view messageFace = "Tahoma")
     {
-        return chooseFace(face, messageFace, [this](std::string_view candidate) {
-            asked.emplace_back(candidate);
-            return present.contains(candidate);
-        });
+        return chooseFace(
+            face, messageFace, [this](std::string_view candidate) { return present.contains(candidate); },
+            [this](std::string_view candidate) {
+                asked.emplace_back(candidate);
+                return present.contains(candidate) || aliases.contains(candidate);
+            });
     }
 };
 
@@ -69,10 +73,10 @@ TEST(FaceChoice, TakesTheFirstFaceThatDrawsTheAskedOneItsStandInsBestFirstThenTh
 TEST(FaceChoice, AsksTheWindowSystemNoFurtherThanTheFirstFaceThatDraws)
 {
     // Finding out whether a face draws every character measures it, so the faces after the one
-    // chosen are not tried.
+    // chosen are not tried, nor those that the system has under no name.
     FakeFaces system{{"Microsoft Sans Serif", "Liberation Sans", "Tahoma"}, {}};
     EXPECT_EQ(system.choose("MS Sans Serif"), "Microsoft Sans Serif");
-    EXPECT_EQ(system.asked, (std::vector<std::string>{"MS Sans Serif", "Microsoft Sans Serif"}));
+    EXPECT_EQ(system.asked, std::vector<std::string>{"Microsoft Sans Serif"});
 
     FakeFaces empty{{}, {}};
     EXPECT_EQ(empty.choose("MS Sans Serif"), "MS Sans Serif");
@@ -82,4 +86,22 @@ TEST(FaceChoice, AsksTheWindowSystemNoFurtherThanTheFirstFaceThatDraws)
     FakeFaces noMessageFace{{}, {}};
     noMessageFace.choose("Arial", "");
     EXPECT_EQ(noMessageFace.asked, std::vector<std::string>{"Arial"});  // no empty face is asked about
+}
+
+TEST(FaceChoice, TakesAFaceInstalledUnderItsOwnNameBeforeANameThatOnlyStandsForAnother)
+{
+    const struct {
+        std::set<std::string, std::less<>> installed, aliases;
+        std::string expected;
+    } cases[] = {
+        {{"Liberation Sans"}, {"MS Sans Serif"}, "Liberation Sans"},
+        {{"Tahoma"}, {"MS Sans Serif"}, "Tahoma"},  // the message face
+        {{}, {"MS Sans Serif"}, "MS Sans Serif"},
+        {{}, {"Liberation Sans", "Tahoma"}, "Liberation Sans"},
+        {{}, {"Tahoma"}, "Tahoma"},
+    };
+    for (const auto& c : cases) {
+        FakeFaces system{c.installed, {}, c.aliases};
+        EXPECT_EQ(system.choose("MS Sans Serif"), c.expected) << c.expected;
+    }
 }

@@ -127,6 +127,24 @@ private slots:
         QCOMPARE(numberField()->text(), QString("5"));
     }
 
+    // Qt passes a window's palette down to every child that has not set a colour of its own, and
+    // the library sets one only where the child does not show it already.
+    void aLabelKeepsItsOwnColoursWhenTheFormsChange()
+    {
+        QLabel* label = nullptr;
+        for (QLabel* candidate : window()->findChildren<QLabel*>())
+            if (candidate->text() == "n") label = candidate;
+        QVERIFY(label != nullptr);
+        const QColor face = label->palette().color(QPalette::Window);
+        const QColor text = label->palette().color(QPalette::WindowText);
+        Form1->SetColor(0x0000FF);  // red
+        Form1->Font().SetColor(0xFF0000);  // blue
+        QCOMPARE(window()->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(label->palette().color(QPalette::Window), face);
+        QCOMPARE(label->palette().color(QPalette::WindowText), text);
+        QCOMPARE(text, QColor(0, 128, 0));
+    }
+
     void theWindowShowsTheProgramsIcon()
     {
         // MAINICON.xpm: 32 x 32, with transparent corners and its darkest green, #1B5E20, inside.
