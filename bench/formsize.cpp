@@ -105,7 +105,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
-    gui::platform::Platform& platform = gui::Application->Platform();
+    gui::Application->Platform();  // starts the window system before anything is timed
     const bool count = std::string(argv[1]) == "count";
     const int rounds = count ? 2 : std::atoi(argv[1]);
     std::vector<int> sizes;
