@@ -147,16 +147,19 @@ for_user=ALLUSERS=
 
 # ---- The package's tables, as msiinfo reads them back ---------------------------------------------
 table() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; }
-# Each component with its folder, its attributes and its key path, and where each folder lies.
+# Each component with its folder, its attributes and its key path, and where each folder lies: the
+# program's known by its file, the shortcut's by a registry value (attribute 4).
 key_paths() {
     local expected="Program INSTALLDIR 256 dezovo.exe
+StartMenu ProgramMenuFolder 260 registry
 INSTALLDIR in ProgramFiles64Folder"
     local actual
-    actual="$(table Component | awk -F'\t' '{ print $1, $3, $4, $6 }')
+    actual="$(table Component | LC_ALL=C sort | awk -F'\t' '{ print $1, $3, $4, ($4 == 260 ? "registry" : $6) }')
 $(table Directory | awk -F'\t' '$1 == "INSTALLDIR" { print $1, "in", $2 }')"
     [[ "$actual" == "$expected" ]] || { echo "$actual"; return 1; }
 }
-check "its one component, 64-bit, lies in Program Files' folder and is known by dezovo.exe" key_paths
+check "its components, 64-bit: the program's in Program Files' folder known by dezovo.exe, the shortcut's known by a registry value" key_paths
+check "its dialogs and shortcut pass Windows Installer's rules ICE20, ICE43 and ICE69" python3 tests/package/msi_rules.py "$msi"
 file_version() {
     local fixed listed
     fixed=$(python3 tests/windows/exe_resources.py "$exe" version | sed -n 's/^(fixed file version)=//p')
@@ -238,6 +241,24 @@ shows_its_dialogs() {
 }
 source tests/support/wait-for-exit.bash
 check "with the full interface, it shows its progress, then says it is installed until Finish is pressed" shows_its_dialogs
+# refusal_shown: an install for every user beside that one, with the full interface, is refused in a
+# window of its own (Wine shows a launch condition's message in a message box, "Install Failed",
+# where Windows uses the package's error dialog); once that is closed, the fatal error's last
+# dialog, Dezovo VERSION, waits until Close is pressed; msiexec then fails, having installed nothing.
+refusal_shown() {
+    "$WINE64" msiexec /i "$(windows_path "$msi")" ALLUSERS=1 /l*v "$(windows_path "$work/msiexec.log")" &
+    local installer=$! name window
+    for name in '^Install Failed$' "^Dezovo $version\$"; do
+        window=$(timeout 60 xdotool search --sync --name "$name" 2>/dev/null | head -1)
+        [[ -n "$window" ]] || { echo "no window $name"; kill "$installer"; return 1; }
+        xdotool windowactivate --sync "$window" key Return 2>/dev/null
+    done
+    wait_for_exit 30 "$installer" || { kill "$installer"; echo "msiexec still runs"; return 1; }
+    [[ $exit_status -ne 0 ]] || { echo "it installed"; return 1; }
+    grep -q "Action start .*: FatalErrorDlg\.$" <(tr -d '\r' <"$work/msiexec.log") || { echo "no FatalErrorDlg"; return 1; }
+    [[ ! -e "$(unix_path "$machine_folder")" ]] || { echo "$machine_folder is there"; return 1; }
+}
+check "with the full interface, installing it for every user beside it is refused in a window, then Setup says it failed until Close is pressed" refusal_shown
 check "and is removed" removes "$product_code" "$for_user"
 state "$work/now"
 check "leaving nothing behind" nothing_left
