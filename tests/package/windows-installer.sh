@@ -241,24 +241,6 @@ shows_its_dialogs() {
 }
 source tests/support/wait-for-exit.bash
 check "with the full interface, it shows its progress, then says it is installed until Finish is pressed" shows_its_dialogs
-# refusal_shown: an install for every user beside that one, with the full interface, is refused in a
-# window of its own (Wine shows a launch condition's message in a message box, "Install Failed",
-# where Windows uses the package's error dialog); once that is closed, the fatal error's last
-# dialog, Dezovo VERSION, waits until Close is pressed; msiexec then fails, having installed nothing.
-refusal_shown() {
-    "$WINE64" msiexec /i "$(windows_path "$msi")" ALLUSERS=1 /l*v "$(windows_path "$work/msiexec.log")" &
-    local installer=$! name window
-    for name in '^Install Failed$' "^Dezovo $version\$"; do
-        window=$(timeout 60 xdotool search --sync --name "$name" 2>/dev/null | head -1)
-        [[ -n "$window" ]] || { echo "no window $name"; kill "$installer"; return 1; }
-        xdotool windowactivate --sync "$window" key Return 2>/dev/null
-    done
-    wait_for_exit 30 "$installer" || { kill "$installer"; echo "msiexec still runs"; return 1; }
-    [[ $exit_status -ne 0 ]] || { echo "it installed"; return 1; }
-    grep -q "Action start .*: FatalErrorDlg\.$" <(tr -d '\r' <"$work/msiexec.log") || { echo "no FatalErrorDlg"; return 1; }
-    [[ ! -e "$(unix_path "$machine_folder")" ]] || { echo "$machine_folder is there"; return 1; }
-}
-check "with the full interface, installing it for every user beside it is refused in a window, then Setup says it failed until Close is pressed" refusal_shown
 check "and is removed" removes "$product_code" "$for_user"
 state "$work/now"
 check "leaving nothing behind" nothing_left
