@@ -114,36 +114,76 @@ def rows(table):
 
 
 # The dialogs, in Windows Installer's units (a twelfth of the font's height across, an eighth down).
-# The progress window is modeless and follows the actions (ActionText, SetProgress); the others
-# are the ones Windows Installer shows at the end by their sequence numbers: -1 on success, -2 when
-# the user cancelled, -3 on a fatal error. msidbControlAttributes: visible 1, enabled 2; a
-# ProgressBar with 65536 is a smooth bar.
-TEXT, BUTTON = 3, 3
+# The progress window is modeless and follows the actions (ActionText, SetProgress); its Cancel
+# asks first (CancelDlg). The last words are the ones Windows Installer shows at the end by their
+# sequence numbers: -1 on success, -2 when the user cancelled, -3 on a fatal error. The error
+# dialog, which the ErrorDialog property names, shows every message that Windows Installer has for
+# the user (a refused install among them), which it would otherwise only log; FilesInUse, which
+# InstallValidate opens, lists the programs that hold a file that is to be replaced.
+# msidbDialogAttributes: visible 1, modal 2, minimize 4, keep the modeless one open 16, error
+# dialog 65536. msidbControlAttributes: visible 1, enabled 2; a ProgressBar with 65536 is a
+# smooth bar.
+TEXT, BUTTON, MODAL, KEEP_MODELESS, ERROR_DIALOG = 3, 3, 3, 16, 65536
 last_words = {
     "ExitDlg": ("Finish", "Return", [
-        ("Installed", TEXT, "Dezovo [ProductVersion] is installed: start it from the Start menu.", "Hide"),
-        ("Removed", 2, "Dezovo [ProductVersion] is removed.", "Show")]),
-    "UserExitDlg": ("Close", "Exit", [("Said", TEXT, "Setup was cancelled; what it had changed is undone.", None)]),
-    "FatalErrorDlg": ("Close", "Exit", [("Said", TEXT, "Setup failed; what it had changed is undone.", None)]),
+        ("Installed", TEXT, "Dezovo [ProductVersion] is installed: start it from the Start menu.",
+         [("Hide", 'REMOVE~="ALL" OR ACTION="ADMIN"')]),
+        ("Removed", 2, "Dezovo [ProductVersion] is removed.", [("Show", 'REMOVE~="ALL"')]),
+        ("Unpacked", 2, "Dezovo [ProductVersion] is unpacked into [TARGETDIR].", [("Show", 'ACTION="ADMIN"')])]),
+    "UserExitDlg": ("Close", "Exit", [("Said", TEXT, "Setup was cancelled; what it had changed is undone.", [])]),
+    "FatalErrorDlg": ("Close", "Exit", [("Said", TEXT, "Setup failed; what it had changed is undone.", [])]),
+}
+# The error dialog's buttons, by the letters that a message names them with, and the answer each
+# ends the dialog with; they share one row, and the installer spreads out those that it shows.
+answers = [("A", "Abort", "ErrorAbort"), ("C", "Cancel", "ErrorCancel"), ("I", "Ignore", "ErrorIgnore"),
+           ("N", "No", "ErrorNo"), ("O", "OK", "ErrorOk"), ("R", "Retry", "ErrorRetry"), ("Y", "Yes", "ErrorYes")]
+# The modal dialogs with buttons of their own: name, height, attributes, the first, default and
+# cancel controls, and each button with its caption and the EndDialog argument it ends with.
+asking = {
+    "CancelDlg": (60, MODAL, "No", "No", "No", [("Yes", "Yes", "Exit"), ("No", "No", "Return")]),
+    "FilesInUse": (130, MODAL | KEEP_MODELESS, "Retry", "Retry", "Exit",
+                   [("Retry", "Retry", "Retry"), ("Ignore", "Ignore", "Ignore"), ("Exit", "Exit", "Exit")]),
 }
 authored = {
     "TextStyle": [("DezovoFont", "Tahoma", 8, None, 0)],
-    "Dialog": [("ProgressDlg", 50, 50, 260, 80, 5, "Dezovo [ProductVersion]", "Cancel", "Cancel", "Cancel")]
-              + [(dialog, 50, 50, 260, 80, 3, "Dezovo [ProductVersion]", button, button, button)
-                 for dialog, (button, _, _) in last_words.items()],
+    "Dialog": [("ProgressDlg", 50, 50, 260, 80, 5, "Dezovo [ProductVersion]", "Cancel", "Cancel", "Cancel"),
+               ("ErrorDlg", 50, 50, 260, 85, MODAL | ERROR_DIALOG, "Dezovo [ProductVersion]", "ErrorText", None, None)]
+              + [(dialog, 50, 50, 260, 80, MODAL, "Dezovo [ProductVersion]", button, button, button)
+                 for dialog, (button, _, _) in last_words.items()]
+              + [(dialog, 50, 50, 260, height, attributes, "Dezovo [ProductVersion]", first, default, cancel)
+                 for dialog, (height, attributes, first, default, cancel, _) in asking.items()],
     "Control": [("ProgressDlg", "Status", "Text", 10, 10, 240, 12, TEXT, None, None, None, None),
                 ("ProgressDlg", "Bar", "ProgressBar", 10, 28, 240, 10, 65537, None, None, None, None),
-                ("ProgressDlg", "Cancel", "PushButton", 194, 54, 56, 17, BUTTON, None, "Cancel", None, None)]
+                ("ProgressDlg", "Cancel", "PushButton", 194, 54, 56, 17, BUTTON, None, "Cancel", None, None),
+                ("ErrorDlg", "ErrorText", "Text", 10, 10, 240, 40, TEXT, None, None, None, None),
+                ("CancelDlg", "Asked", "Text", 10, 10, 240, 20, TEXT, None,
+                 "Cancel the setup of Dezovo? What it has changed so far is undone.", None, None),
+                ("FilesInUse", "Said", "Text", 10, 10, 240, 24, TEXT, None,
+                 "These programs use files that Setup has to replace. Close them and press Retry, or press Ignore to "
+                 "go on: Windows then replaces the files when it restarts.", None, None),
+                ("FilesInUse", "List", "ListBox", 10, 38, 240, 60, TEXT, "FileInUseProcess", None, None, None)]
                + [(dialog, name, "Text", 10, 10, 240, 30, attributes, None, text, None, None)
                   for dialog, (_, _, texts) in last_words.items() for name, attributes, text, _ in texts]
                + [(dialog, button, "PushButton", 194, 54, 56, 17, BUTTON, None, button, None, None)
-                  for dialog, (button, _, _) in last_words.items()],
-    "ControlEvent": [("ProgressDlg", "Cancel", "EndDialog", "Exit", "1", 1)]
-                    + [(dialog, button, "EndDialog", end, "1", 1) for dialog, (button, end, _) in last_words.items()],
-    "ControlCondition": [(dialog, name, action, 'REMOVE~="ALL"')
-                         for dialog, (_, _, texts) in last_words.items() for name, _, _, action in texts if action],
+                  for dialog, (button, _, _) in last_words.items()]
+               + [("ErrorDlg", letter, "PushButton", 102, 60, 56, 17, BUTTON, None, caption, None, None)
+                  for letter, caption, _ in answers]
+               + [(dialog, name, "PushButton", 254 - 60 * (len(buttons) - i), height - 26, 56, 17, BUTTON, None,
+                   caption, None, None)
+                  for dialog, (height, _, _, _, _, buttons) in asking.items()
+                  for i, (name, caption, _) in enumerate(buttons)],
+    "ControlEvent": [("ProgressDlg", "Cancel", "SpawnDialog", "CancelDlg", "1", 1)]
+                    + [(dialog, button, "EndDialog", end, "1", 1) for dialog, (button, end, _) in last_words.items()]
+                    + [("ErrorDlg", letter, "EndDialog", answer, "1", 1) for letter, _, answer in answers]
+                    + [(dialog, name, "EndDialog", end, "1", 1)
+                       for dialog, (_, _, _, _, _, buttons) in asking.items() for name, _, end in buttons],
+    "ControlCondition": [(dialog, name, action, condition)
+                         for dialog, (_, _, texts) in last_words.items()
+                         for name, _, _, conditions in texts for action, condition in conditions],
     "EventMapping": [("ProgressDlg", "Status", "ActionText", "Text"),
                      ("ProgressDlg", "Bar", "SetProgress", "Progress")],
+    # FilesInUse's list is filled when it opens; the table is there for it.
+    "ListBox": [],
 }
 schemas = {
     "TextStyle": "`TextStyle` CHAR(72) NOT NULL, `FaceName` CHAR(32) NOT NULL, `Size` SHORT NOT NULL, "
@@ -163,8 +203,11 @@ schemas = {
                         "`Condition` CHAR(255) NOT NULL PRIMARY KEY `Dialog_`, `Control_`, `Action`, `Condition`",
     "EventMapping": "`Dialog_` CHAR(72) NOT NULL, `Control_` CHAR(50) NOT NULL, `Event` CHAR(50) NOT NULL, "
                     "`Attribute` CHAR(50) NOT NULL PRIMARY KEY `Dialog_`, `Control_`, `Event`",
+    "ListBox": "`Property` CHAR(72) NOT NULL, `Order` SHORT NOT NULL, `Value` CHAR(64) NOT NULL, "
+               "`Text` CHAR(64) LOCALIZABLE PRIMARY KEY `Property`, `Order`",
 }
-# The progress window opens right before the actions run (ExecuteAction, 1300).
+# The progress window opens right before the actions run (ExecuteAction, 1300); the same dialogs
+# for an administrative install, which unpacks the package into a folder.
 shown = [("ProgressDlg", None, 1280), ("ExitDlg", None, -1), ("UserExitDlg", None, -2), ("FatalErrorDlg", None, -3)]
 
 
@@ -196,9 +239,11 @@ for table, schema in schemas.items():
     run(f"CREATE TABLE `{table}` ({schema})")
     for row in authored[table]:
         insert(table, row)
-for row in shown:
-    insert("InstallUISequence", row)
+for sequence in ("InstallUISequence", "AdminUISequence"):
+    for row in shown:
+        insert(sequence, row)
 insert("Property", ("DefaultUIFont", "DezovoFont"))
+insert("Property", ("ErrorDialog", "ErrorDlg"))
 
 ANY = object()  # a column whose value is made elsewhere: the registry row's name wixl makes up
 expected = {
@@ -218,14 +263,21 @@ expected = {
         ("FindRelatedProducts", 25), ("AppSearch", 50), ("LaunchConditions", 100), ("ValidateProductID", 700),
         ("CostInitialize", 800), ("FileCost", 900), ("CostFinalize", 1000), ("MigrateFeatureStates", 1200),
         ("ExecuteAction", 1300)]] + shown,
-    # What Installed apps shows, the contexts, and the dialogs' font; the values that make-msi.sh
+    "AdminUISequence": [(action, None, sequence) for action, sequence in [
+        ("CostInitialize", 800), ("FileCost", 900), ("CostFinalize", 1000), ("ExecuteAction", 1300)]] + shown,
+    # The shortcut starts the program by its folder and name: a [#file] of the program's component
+    # in the shortcut's would tie the two (ICE69).
+    "Shortcut": [("StartMenuShortcut", "ProgramMenuFolder", "Dezovo", "StartMenu", "[INSTALLDIR]dezovo.exe", None,
+                  "Shows n! for a whole number n from 1 to 16", None, "dezovo.ico", 0, None, "INSTALLDIR",
+                  None, None, None, None)],
+    # What Installed apps shows, the contexts, the dialogs' font and the error dialog; the values that make-msi.sh
     # is given may be any.
     "Property": [("ALLUSERS", "2"), ("MSIINSTALLPERUSER", "1"), ("ARPPRODUCTICON", "dezovo.ico"),
                  ("ARPURLINFOABOUT", ANY), ("ARPNOMODIFY", "1"), ("Manufacturer", ANY), ("ProductLanguage", "1033"),
                  ("ProductCode", ANY), ("ProductName", "Dezovo"), ("ProductVersion", ANY),
                  ("UpgradeCode", "{BAD3E238-2F7C-469B-A4B8-1BD8A0224F0E}"),
                  ("SecureCustomProperties", "WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED"),
-                 ("DefaultUIFont", "DezovoFont")],
+                 ("DefaultUIFont", "DezovoFont"), ("ErrorDialog", "ErrorDlg")],
     **authored,
 }
 wrong = []

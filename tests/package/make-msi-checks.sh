@@ -49,6 +49,7 @@ its component known by the registry value, not by the program's file (another at
 its registry value under another key|s#Key="Software\\Dezovo" Name="InstallFolder"#Key="Software\\Other" Name="InstallFolder"#|Registry: unexpected row
 its registry value under HKCU alone|s#RegistryValue Root="HKMU"#RegistryValue Root="HKCU"#|Registry: unexpected row
 its shortcut's component known by HKCU alone|s#Root="HKMU" Key="Software\\Dezovo" Name="StartMenuShortcut"#Root="HKCU" Key="Software\\Dezovo" Name="StartMenuShortcut"#|Registry: unexpected row
+its shortcut starting the program by a file of another component (ICE69)|s@Target="\[INSTALLDIR\]dezovo.exe"@Target="[#dezovo.exe]"@|Shortcut: unexpected row ('StartMenuShortcut'
 the licence installed without its extension|s#Name="LICENSE.txt" Source#Name="LICENSE" Source#|File: unexpected row ('LICENSE.txt', 'Program', 'LICENSE'
 CHANGES
 

@@ -147,16 +147,19 @@ for_user=ALLUSERS=
 
 # ---- The package's tables, as msiinfo reads them back ---------------------------------------------
 table() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; }
-# Each component with its folder, its attributes and its key path, and where each folder lies.
+# Each component with its folder, its attributes and its key path, and where each folder lies: the
+# program's known by its file, the shortcut's by a registry value (attribute 4).
 key_paths() {
     local expected="Program INSTALLDIR 256 dezovo.exe
+StartMenu ProgramMenuFolder 260 registry
 INSTALLDIR in ProgramFiles64Folder"
     local actual
-    actual="$(table Component | awk -F'\t' '{ print $1, $3, $4, $6 }')
+    actual="$(table Component | LC_ALL=C sort | awk -F'\t' '{ print $1, $3, $4, ($4 == 260 ? "registry" : $6) }')
 $(table Directory | awk -F'\t' '$1 == "INSTALLDIR" { print $1, "in", $2 }')"
     [[ "$actual" == "$expected" ]] || { echo "$actual"; return 1; }
 }
-check "its one component, 64-bit, lies in Program Files' folder and is known by dezovo.exe" key_paths
+check "its components, 64-bit: the program's in Program Files' folder known by dezovo.exe, the shortcut's known by a registry value" key_paths
+check "its dialogs and shortcut pass Windows Installer's rules ICE20, ICE43 and ICE69" python3 tests/package/msi_rules.py "$msi"
 file_version() {
     local fixed listed
     fixed=$(python3 tests/windows/exe_resources.py "$exe" version | sed -n 's/^(fixed file version)=//p')
