@@ -17,7 +17,7 @@ declare -A groups=(
     # Qt's package looks for each time it is found (and says so, five times, where they are not).
     [build]="build-essential cmake ninja-build qt6-base-dev libxkbcommon-dev python3 unicode-data"
     [run]="fonts-liberation2"                                # Liberation Sans, the window's font
-    [display]="xvfb openbox xdotool xclip x11-utils imagemagick"  # a private display with a window manager, driven and read back
+    [display]="xvfb openbox xdotool wmctrl xclip x11-utils imagemagick"  # a private display with a window manager, driven and read back
     [test]="libgtest-dev libgmock-dev googletest libx11-dev libxdamage-dev pkg-config
             desktop-file-utils appstream
             at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus dbus-x11
