@@ -13,12 +13,14 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cuchar>
 #include <map>
@@ -266,16 +268,19 @@ public:
     std::string executableFileName() const override { return fileName_; }
     // Nothing hands a program on Linux a start-up show command.
     platform::WindowState startupState() const override { return platform::WindowState::Normal; }
-    // The picture is an XPM among the program's linked-in resources.
+    // The picture is among the program's linked-in resources as its pixels (cmake/XpmToPixels.py):
+    // the width and the height, then premultiplied ARGB32 rows, copied as they are.
     void setIcon(std::string_view resourceName) override
     {
-        // Given as rows, the picture goes straight to Qt's own XPM reader; given as text, it would
-        // go through QImageReader, which loads every image format plugin to find one that reads it.
-        const std::vector<std::string> rows = xpmRows(resources::find(resourceName).data);
-        std::vector<const char*> pointers;
-        for (const std::string& row : rows) pointers.push_back(row.c_str());
-        pointers.push_back(nullptr);
-        QApplication::setWindowIcon(QPixmap(pointers.data()));
+        const std::string_view data = resources::find(resourceName).data;
+        std::uint32_t extent[2] = {};
+        if (data.size() < sizeof extent) return;
+        std::memcpy(extent, data.data(), sizeof extent);
+        QImage picture{int(extent[0]), int(extent[1]), QImage::Format_ARGB32_Premultiplied};
+        const auto bytes = std::size_t(picture.sizeInBytes());
+        if (picture.isNull() || data.size() - sizeof extent != bytes) return;
+        std::memcpy(picture.bits(), data.data() + sizeof extent, bytes);
+        QApplication::setWindowIcon(QPixmap::fromImage(std::move(picture)));
     }
     // Wayland names a window's program by the id, X11 by the window class, which is the
     // application's name; both are set before the first window is made.

@@ -61,24 +61,4 @@ platform::FocusReason toFocusReason(Qt::FocusReason reason)
     }
 }
 
-std::vector<std::string> xpmRows(std::string_view xpm)
-{
-    std::vector<std::string> rows;
-    std::size_t at = 0;
-    while (at < xpm.size()) {
-        if (xpm.substr(at, 2) == "/*") {
-            const std::size_t end = xpm.find("*/", at + 2);
-            at = end == std::string_view::npos ? xpm.size() : end + 2;
-        } else if (xpm[at] == '"') {
-            const std::size_t end = xpm.find('"', at + 1);
-            if (end == std::string_view::npos) break;
-            rows.emplace_back(xpm.substr(at + 1, end - at - 1));
-            at = end + 1;
-        } else {
-            ++at;
-        }
-    }
-    return rows;
-}
-
 }  // namespace gui::qt

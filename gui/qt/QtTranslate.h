@@ -9,7 +9,6 @@
 #include <QString>
 
 #include <string>
-#include <vector>
 
 namespace gui::qt {
 
@@ -21,8 +20,5 @@ QFont toQFont(const platform::FontSpec& wanted);
 QColor toQColor(platform::Color color);
 
 platform::FocusReason toFocusReason(Qt::FocusReason reason);
-
-// The rows of a picture in XPM text: its quoted strings in order, outside comments.
-std::vector<std::string> xpmRows(std::string_view xpm);
 
 }  // namespace gui::qt
