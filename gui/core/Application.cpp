@@ -1,11 +1,11 @@
 #include "Application.h"
 
-#include "Process.h"
 #include "Published.h"
 #include "platform/Resources.h"
 #include "rules/ApplicationTitle.h"
 #include "rules/DesktopEntry.h"
 #include "rules/ErrorText.h"
+#include "system/Process.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,8 +51,8 @@ TApplication::TApplication() : TComponent(nullptr)
 {
     // The application object is made before the program's code runs: nothing is open yet, and no
     // thread has started.
-    openClosedStandardDescriptors();
-    keepOneHeap();
+    system::openClosedStandardDescriptors();
+    system::keepOneHeap();
     applicationLives = true;
 }
 
@@ -73,7 +73,7 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
         forget();
         delete form;
         // stdio, not iostream, whose locale machinery would triple the statically linked program.
-        std::fprintf(stderr, "%s: %s\n", programName().c_str(), error.what());
+        std::fprintf(stderr, "%s: %s\n", system::programName().c_str(), error.what());
         ShowException(error.what());
         Shutdown();
         std::exit(EXIT_FAILURE);
@@ -166,10 +166,7 @@ void TApplication::Exiting()
     // A window system may end the process from inside its loop (Qt calls exit(1) there when the
     // connection to the display breaks, after saying so on stderr). Freeing the forms from there,
     // with the loop on the stack and perhaps no display, would crash; so the process ends at once.
-    if (runningLoops_ > 0) {
-        std::fflush(nullptr);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (runningLoops_ > 0) system::endAtOnce();
     Shutdown();
 }
 
@@ -202,10 +199,9 @@ void TApplication::reportException(std::exception_ptr exception) noexcept
 
 void TApplication::cannotStart(std::string_view reason)
 {
-    std::fprintf(stderr, "%s: %.*s\n", programName().c_str(), static_cast<int>(reason.size()), reason.data());
+    std::fprintf(stderr, "%s: %.*s\n", system::programName().c_str(), static_cast<int>(reason.size()), reason.data());
     // At once: the window system's start, which calls this, leaves nothing that could be torn down.
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
+    system::endAtOnce();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Published.h"
+#include "rules/ShownColor.h"
 
 namespace gui {
 
@@ -94,7 +95,7 @@ void TControl::SetSystemColor(TColor color)
 
 platform::Color TControl::NativeColor() const
 {
-    return toNativeColor(ShownColor(color_, systemColor_, Application->Platform().highContrast()));
+    return toNativeColor(rules::shownColor(color_, systemColor_, Application->Platform().highContrast()));
 }
 
 void TControl::SystemColorsChanged()
@@ -118,7 +119,7 @@ const TFont& TControl::ShownFont() const
 platform::FontSpec TControl::NativeFont() const
 {
     platform::FontSpec font = Application->NativeFont(ShownFont().Attributes());
-    font.color = toNativeColor(ShownColor(ShownFont().Color(), clWindowText, Application->Platform().highContrast()));
+    font.color = toNativeColor(rules::shownColor(ShownFont().Color(), clWindowText, Application->Platform().highContrast()));
     return font;
 }
 

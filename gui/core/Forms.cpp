@@ -3,14 +3,11 @@
 #include "Application.h"
 #include "FormReader.h"
 #include "Published.h"
-#include "StdCtrls.h"
 #include "platform/Resources.h"
-#include "rules/Placement.h"
-#include "rules/Scaling.h"
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
+#include <cstdint>
 
 namespace gui {
 
@@ -69,81 +66,6 @@ void TForm::ReadDescription(const ClassInfo& formClass, std::string_view text, s
     ScaleToScreen(Application->Platform().pixelsPerInchAt(Left(), Top()));
 }
 
-// Always from the designed values, so that moving between densities leaves no rounding behind.
-void TForm::ScaleToScreen(int screenPixelsPerInch)
-{
-    screenPixelsPerInch_ = screenPixelsPerInch;
-    const int fontHeight = rules::scaledFontHeight(DesignFontHeight(), screenPixelsPerInch, pixelsPerInch_);
-    if (Font().Height() != fontHeight) Font().SetHeight(fontHeight);
-
-    const int measured = Application->Platform().lineHeight(NativeFont());
-    clientScale_ = textHeight_ > 0 && measured != textHeight_ ? platform::Ratio{measured, textHeight_} : platform::Ratio{};
-    for (TControl* control : Controls()) control->ScaleFromDesign(clientScale_);
-}
-
-void TForm::ShowBounds()
-{
-    PlaceFrame();
-}
-
-void TForm::PlaceFrame()
-{
-    if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return;
-    ApplyFrame(LaidOutFrameAt(Left(), Top()));
-}
-
-platform::Rect TForm::LaidOutFrameAt(int left, int top)
-{
-    const platform::Size designFrame = nativeForm_->designedFrameSize(pixelsPerInch_);
-    const platform::Size frame = nativeForm_->frameSize(screenPixelsPerInch_);
-    const platform::Size outer = rules::scaledOuterSize({Width(), Height()}, designFrame, frame, clientScale_);
-    placedWithFrame_ = frame;
-    return rules::keptOnScreen({left, top, outer.width, outer.height}, Application->Platform().workAreaAt(left, top));
-}
-
-void TForm::ApplyFrame(const platform::Rect& frame)
-{
-    placedFrame_ = frame;
-    nativeForm_->setBounds(placedFrame_);
-}
-
-// The window system's frame is known once the window shows (a window manager adds it then); the
-// client area keeps its size inside it.
-void TForm::nativeFrameChanged()
-{
-    if (nativeForm_->frameSize(screenPixelsPerInch_) != placedWithFrame_) PlaceFrame();
-}
-
-// The window is laid out again for a density that a screen may have, and takes the frame that the
-// window system suggests for it where that is a screen's suggestion for the new layout, which keeps
-// the window where the user moved it; otherwise it stays where it is, at the new layout's size,
-// within the work area. A window that is maximised or minimised is restored where it was, at the
-// size of the new layout: the size that the window system kept for it is the old layout's, too
-// small or too large for the new one. A layout at that density already has its frame: the window
-// system tells a window that was placed on a monitor of another density of it as it is first
-// placed there, laid out for that monitor.
-void TForm::nativeDensityChanged(int pixelsPerInch, const platform::Rect& frame,
-                                 std::optional<platform::Rect> suggestedFrame)
-{
-    if (!rules::isScreenDensity(pixelsPerInch) || pixelsPerInch == screenPixelsPerInch_) return;
-    platform::Platform& platform = Application->Platform();
-    ScaleToScreen(pixelsPerInch);
-    nativeForm_->showAtDensity(pixelsPerInch);
-    if (nativeForm_->state() != platform::WindowState::Normal) {
-        const platform::Rect restored = rules::movedBy(frame, platform.workspaceOffsetAt(frame.left, frame.top));
-        placedFrame_ = LaidOutFrameAt(restored.left, restored.top);
-        nativeForm_->setBounds(
-            rules::movedBack(placedFrame_, platform.workspaceOffsetAt(placedFrame_.left, placedFrame_.top)));
-        return;
-    }
-    const platform::Rect laidOut = LaidOutFrameAt(frame.left, frame.top);
-    const platform::Point middle = suggestedFrame ? rules::middleOf(*suggestedFrame) : platform::Point{};
-    const bool suggestionTaken =
-        suggestedFrame && rules::takesSuggestedFrame(*suggestedFrame, {laidOut.width, laidOut.height},
-                                                     platform.workAreaAt(middle.x, middle.y));
-    ApplyFrame(suggestionTaken ? *suggestedFrame : laidOut);
-}
-
 // High contrast may have come or gone: every colour shows as the rule has it now.
 void TForm::nativeSystemColorsChanged()
 {
@@ -181,83 +103,6 @@ void TForm::Show(platform::WindowState state)
 {
     if (activeControl_ == nullptr && !tabOrder_.empty()) FocusControl(*tabOrder_.front(), platform::FocusReason::Other);
     nativeForm_->show(state);
-}
-
-void TForm::FocusControl(TWinControl& control, platform::FocusReason reason)
-{
-    MoveFocus(control, reason);
-    if (control.HandleAllocated()) control.Native()->setFocus(reason);
-}
-
-// A result told while the window was not active stays for assistive tools only until the window
-// is activated: from then on they follow the focused control, which tells what is current.
-void TForm::FocusArrived(TWinControl& control, platform::FocusReason reason)
-{
-    const bool givenBack = reason == platform::FocusReason::Restored && activeControl_ != nullptr;
-    if (givenBack) EndAnnouncement();
-    MoveFocus(control, givenBack ? std::nullopt : std::optional(reason));
-}
-
-void TForm::MoveFocus(TWinControl& control, std::optional<platform::FocusReason> entering)
-{
-    // The same move reported again, as the window system carries out what the form asked.
-    if (activeControl_ == &control) return;
-    EndAnnouncement();
-    TWinControl* left = std::exchange(activeControl_, &control);
-    if (left != nullptr) left->DoExit();
-    if (entering) control.DoEnter(*entering);
-}
-
-void TForm::ControlGone(TWinControl& control)
-{
-    std::erase(tabOrder_, &control);
-    if (activeControl_ == &control) activeControl_ = nullptr;
-    if (announcing_ == &control) announcing_ = nullptr;
-}
-
-void TForm::Announced(TCustomEdit& edit)
-{
-    if (announcing_ != &edit) EndAnnouncement();
-    announcing_ = &edit;
-}
-
-void TForm::TextChanged(const TCustomEdit& edit)
-{
-    if (announcing_ != &edit) EndAnnouncement();
-}
-
-void TForm::EndAnnouncement()
-{
-    if (TCustomEdit* edit = std::exchange(announcing_, nullptr); edit != nullptr && edit->HandleAllocated())
-        edit->Editor().endAnnouncement();
-}
-
-// Tab and Shift+Tab move the focus along the tab order, round from its end to its start.
-bool TForm::nativeKey(platform::Key key)
-{
-    if (key != platform::Key::Tab && key != platform::Key::BackTab) return false;
-    SelectNext(key == platform::Key::Tab ? +1 : -1);
-    return true;
-}
-
-void TForm::SelectNext(int direction)
-{
-    if (tabOrder_.empty()) return;
-    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
-    const auto current = std::find(tabOrder_.begin(), tabOrder_.end(), activeControl_);
-    std::ptrdiff_t next = direction > 0 ? 0 : count - 1;
-    if (current != tabOrder_.end()) next = ((current - tabOrder_.begin()) + direction + count) % count;
-    FocusControl(*tabOrder_[static_cast<std::size_t>(next)], platform::FocusReason::Keyboard);
-}
-
-// The window took the focus itself, as it was activated: what was told while it was not active is
-// taken back, and the control that had the focus takes it back, or at first the first control in
-// the tab order.
-void TForm::nativeFocusIn(platform::FocusReason)
-{
-    EndAnnouncement();
-    TWinControl* control = activeControl_ != nullptr ? activeControl_ : tabOrder_.empty() ? nullptr : tabOrder_.front();
-    if (control != nullptr) FocusControl(*control, platform::FocusReason::Other);
 }
 
 void TForm::Close()

@@ -21,11 +21,6 @@ platform::Color toNativeColor(TColor color)
             .blue = static_cast<std::uint8_t>((color >> 16) & 0xFF)};
 }
 
-TColor ShownColor(TColor color, TColor systemColor, bool highContrast)
-{
-    return highContrast && (color & clSystemColor) == 0 ? systemColor : color;
-}
-
 GUI_PUBLISHED_CLASS(TFont, TPersistent,
     .properties = {
         published::string("Name", &TFont::SetName),

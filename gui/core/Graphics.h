@@ -5,6 +5,7 @@
 #include "Classes.h"
 #include "platform/Platform.h"
 #include "rules/FontFaces.h"
+#include "rules/ShownColor.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ namespace gui {
 
 // A colour as 0x00BBGGRR, or one of the system's: clSystemColor plus the system colour's index.
 using TColor = unsigned;
-inline constexpr TColor clSystemColor = 0x80000000u;
+inline constexpr TColor clSystemColor = rules::systemColorFlag;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clWindow = clSystemColor | 5;
@@ -22,11 +23,6 @@ inline constexpr TColor clGreen = 0x008000;
 // The colour as the window system shows it; a system colour that the library does not know is
 // the form's face.
 platform::Color toNativeColor(TColor color);
-
-// The colour shown for a part whose colour is color, and which the system colours with
-// systemColor: in high contrast, the system's colours, the user's choice, replace the program's
-// own; a system colour stays, as the system shows it in high contrast's colours itself.
-TColor ShownColor(TColor color, TColor systemColor, bool highContrast);
 
 inline constexpr unsigned fsBold = 1;
 inline constexpr unsigned fsItalic = 2;

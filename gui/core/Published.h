@@ -28,6 +28,7 @@ namespace gui::published {
 int toInteger(const PropertyValue& value);
 bool toBoolean(const PropertyValue& value);
 std::string toString(const PropertyValue& value);
+// The colours', character sets' and font styles' own, which take their names too (GraphicsNames.cpp).
 unsigned toColor(const PropertyValue& value);
 int toCharset(const PropertyValue& value);
 unsigned toFontStyle(const PropertyValue& value);

@@ -7,10 +7,10 @@
 #include "platform/Resources.h"
 #include "rules/ProgramName.h"
 #include "rules/WindowSystemList.h"
+#include "system/Process.h"
+#include "system/RuntimeFolder.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -29,34 +29,12 @@
 #include <vector>
 #include <langinfo.h>
 #include <locale.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace gui::qt {
 namespace {
 
 // What the library does for the backend, given as the platform is made.
 platform::Host* host = nullptr;
-
-// Qt warns at every start where XDG_RUNTIME_DIR is not set (as for root on a console), and then
-// uses a folder runtime-USER in the temporary folder. The library hands it that folder itself,
-// made private as Qt wants it, so that Qt has nothing to warn of. A folder there that is not the
-// user's own and private is left to Qt to warn about.
-void giveRuntimeFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const passwd* user = getpwuid(geteuid());
-    const QString folder = QDir::tempPath() + QLatin1String("/runtime-") +
-                           (user != nullptr ? QString::fromLocal8Bit(user->pw_name) : QString::number(geteuid()));
-    const QByteArray path = QFile::encodeName(folder);
-    mkdir(path.constData(), S_IRWXU);
-    struct stat status {};
-    if (lstat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid() ||
-        (status.st_mode & 0777) != S_IRWXU)
-        return;
-    qputenv("XDG_RUNTIME_DIR", path);
-}
 
 // A reason not to start is final: the line that says it stays one line whatever it quotes (a
 // window system's name from QT_QPA_PLATFORM), and names the window systems tried before.
@@ -65,14 +43,16 @@ void cannotStartBecause(const std::string& reason)
     host->cannotStart(rules::textForOneLine(reason + windowSystemsPassedOver()));
 }
 
-// Done before Qt starts: the process's room checked (StartupChecks.h), what Qt looks for given
-// to it, and the window system chosen from QT_QPA_PLATFORM's list (WindowSystemChoice.h).
+// Done before Qt starts: the process's room checked (StartupChecks.h), the runtime folder given
+// to it (Qt warns at every start where XDG_RUNTIME_DIR is not set, and then uses the folder that
+// RuntimeFolder.h makes), and the window system chosen from QT_QPA_PLATFORM's list
+// (WindowSystemChoice.h).
 class BeforeQtStarts {
 public:
     BeforeQtStarts()
     {
         if (const auto reason = reasonNotToStartQt()) cannotStartBecause(*reason);
-        giveRuntimeFolder();
+        system::giveRuntimeFolder();
         if (const auto reason = chooseWindowSystem()) cannotStartBecause(*reason);
     }
 };
@@ -321,7 +301,7 @@ private:
     // Qt wants a command line; the program's own is not passed on, so Qt reads none of it. Its
     // first word is what Qt names the application and the X11 window class's instance after: the
     // executable's file name, whatever name the program was started by (exec -a '' gives none).
-    std::string fileName_ = rules::executableFileName();
+    std::string fileName_ = system::executableFileName();
     int argc_ = 1;
     char* argv_[2] = {fileName_.data(), nullptr};
     BeforeQtStarts beforeQtStarts_;

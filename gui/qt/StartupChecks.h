@@ -3,9 +3,9 @@
 // What the Qt backend checks as the program starts, so that where no window can be shown the
 // user reads one line that says why, instead of a hang, a crash, or a window that cannot be used.
 //
-// Before Qt starts, the process's room: where it has too few descriptors, too little address
-// space or cannot start a thread, Qt does not say so. It aborts in GLib, waits for ever for a
-// thread that it could not start, or blames the display.
+// Before Qt starts, the process's room (system/RoomToStart.h): where it has too few descriptors,
+// too little address space or cannot start a thread, Qt does not say so. It aborts in GLib, waits
+// for ever for a thread that it could not start, or blames the display.
 //
 // After Qt's window system has started and before any window is made, what it shows windows on:
 // a window system with no screen (linuxfb without a frame buffer) would crash at the first look
@@ -22,11 +22,7 @@
 
 namespace gui::qt {
 
-// Before Qt starts.
-std::optional<std::string> tooFewDescriptors();
-std::optional<std::string> tooLittleAddressSpace();
-std::optional<std::string> noThreadCanStart();
-// All three, the first reason found.
+// Before Qt starts: the room that Qt takes, the first reason found.
 std::optional<std::string> reasonNotToStartQt();
 
 // After Qt's window system started.

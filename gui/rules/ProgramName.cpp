@@ -3,24 +3,7 @@
 #include "ControlCharacters.h"
 #include "Utf8.h"
 
-#ifdef __linux__
-#include <cerrno>
-#include <climits>
-#include <unistd.h>
-#endif
-
 namespace gui::rules {
-
-#ifdef __linux__
-std::string executableFileName()
-{
-    char target[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", target, sizeof target);
-    if (length > 0) return fileNameOfExecutableLink(std::string_view(target, static_cast<std::size_t>(length)));
-    const std::string_view invoked = program_invocation_name;
-    return std::string(invoked.substr(invoked.rfind('/') + 1));
-}
-#endif
 
 std::string fileNameOfExecutableLink(std::string_view target)
 {

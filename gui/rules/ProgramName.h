@@ -7,13 +7,6 @@
 
 namespace gui::rules {
 
-#ifdef __linux__
-// The executable's file name as the file system has it, in its raw bytes: the last component of
-// the file that /proc/self/exe links to. A command may start the program under any name, or none
-// (exec -a), so argv[0] names it only where /proc is not mounted.
-std::string executableFileName();
-#endif
-
 // The file name that the link to the running executable names: its last component, without the
 // mark of a file deleted or replaced while the program runs.
 std::string fileNameOfExecutableLink(std::string_view target);

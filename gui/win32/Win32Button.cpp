@@ -1,7 +1,7 @@
 // The push button on the system's BUTTON: the system draws its face and caption, and the library
 // its focus rectangle, around the caption's letters.
 
-#include "Win32Accessibility.h"
+#include "Win32AccessibleSource.h"
 #include "Win32Controls.h"
 #include "Win32Focusable.h"
 

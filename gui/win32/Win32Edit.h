@@ -2,8 +2,8 @@
 
 // A text field on the system's EDIT; the number field is one with a pair of arrows beside it.
 
-#include "Win32Accessibility.h"
 #include "Win32Focusable.h"
+#include "Win32LiveRegion.h"
 #include "Win32Translate.h"
 #include "rules/TextLength.h"
 

@@ -5,6 +5,7 @@
 #include "Win32Form.h"
 #include "Win32Guard.h"
 #include "Win32Translate.h"
+#include "system/Process.h"
 
 #include <windows.h>
 
@@ -122,18 +123,7 @@ public:
         if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) == 0) return U'.';
         return separator[0];
     }
-    std::string executableFileName() const override
-    {
-        std::wstring path(MAX_PATH, L'\0');
-        for (;;) {
-            const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-            if (length < path.size()) {
-                path.resize(length);
-                return toUtf8(path.substr(path.find_last_of(L"\\/") + 1));
-            }
-            path.resize(path.size() * 2);
-        }
-    }
+    std::string executableFileName() const override { return system::executableFileName(); }
     platform::WindowState startupState() const override
     {
         STARTUPINFOW startup{};

@@ -1,6 +1,6 @@
 // The number field on the system's EDIT, with the system's up-down control as its arrows.
 
-#include "Win32Accessibility.h"
+#include "Win32AccessibleSource.h"
 #include "Win32Controls.h"
 #include "Win32Edit.h"
 

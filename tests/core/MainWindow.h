@@ -14,8 +14,11 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     // Builds and shows Form1 on a fake set up by configure; the log then starts after the build.
+    // A window that an earlier open of the same test left is freed first: it would outlive the fake
+    // it was shown on, whose records its controls still write to as the application's form.
     fake::FakePlatform& open(const std::function<void(fake::FakePlatform&)>& configure = {})
     {
+        TearDown();
         auto platform = std::make_unique<fake::FakePlatform>();
         if (configure) configure(*platform);
         platform_ = platform.get();

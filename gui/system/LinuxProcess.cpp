@@ -1,22 +1,19 @@
 #include "Process.h"
 
-#include "Application.h"
 #include "rules/ProgramName.h"
 
-#ifndef _WIN32
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <unistd.h>
-#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-namespace gui {
+namespace gui::system {
 
 void openClosedStandardDescriptors()
 {
-#ifndef _WIN32
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
         // The lowest free number is this one, as those below it are open by now.
@@ -26,9 +23,9 @@ void openClosedStandardDescriptors()
             close(opened);
         }
     }
-#endif
 }
 
+// Other C libraries on Linux (musl) keep one heap already.
 void keepOneHeap()
 {
 #ifdef __GLIBC__
@@ -36,13 +33,20 @@ void keepOneHeap()
 #endif
 }
 
-std::string programName()
+// The last component of the file that /proc/self/exe links to; argv[0] names it only where /proc
+// is not mounted.
+std::string executableFileName()
 {
-#ifdef __linux__
-    return rules::textForOneLine(rules::executableFileName());
-#else
-    return Application->Title();
-#endif
+    char target[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", target, sizeof target);
+    if (length > 0) return rules::fileNameOfExecutableLink(std::string_view(target, static_cast<std::size_t>(length)));
+    const std::string_view invoked = program_invocation_name;
+    return std::string(invoked.substr(invoked.rfind('/') + 1));
 }
 
-}  // namespace gui
+std::string programName()
+{
+    return rules::textForOneLine(executableFileName());
+}
+
+}  // namespace gui::system

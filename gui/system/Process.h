@@ -1,10 +1,12 @@
 #pragma once
 
-// What the library does for its process as a whole, before and outside any window.
+// What the library does for its process as a whole, before and outside any window: the operating
+// system's side of the program. Each system has a file of its own (LinuxProcess.cpp,
+// WindowsProcess.cpp), which the build chooses.
 
 #include <string>
 
-namespace gui {
+namespace gui::system {
 
 // Opens each of the standard descriptors 0 to 2 that is closed on /dev/null, so that no file or
 // connection the program opens later takes its number and receives what is meant for it.
@@ -20,8 +22,16 @@ void openClosedStandardDescriptors();
 // first thread starts, as a heap once given stays.
 void keepOneHeap();
 
-// The program's name, with which its messages on stderr begin: on Linux its executable's file
-// name, whatever name it was started by, made fit for one line.
+// The executable's file name as the file system has it, in its raw bytes on Linux and in UTF-8 on
+// Windows: whatever name a command started the program under, or none (exec -a).
+std::string executableFileName();
+
+// The program's name, with which its messages on stderr begin, made fit for one line: on Linux its
+// executable's file name, on Windows the application's title made from it.
 std::string programName();
 
-}  // namespace gui
+// Ends the process at once with exit code 1, its buffered output written first: no destructor and
+// no exit handler runs, for where the window system's state leaves nothing that could be torn down.
+[[noreturn]] void endAtOnce();
+
+}  // namespace gui::system
