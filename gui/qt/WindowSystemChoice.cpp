@@ -33,7 +33,7 @@ constexpr useconds_t betweenTries = 10000;
         if (type == QtFatalMsg) _exit(EXIT_FAILURE);
     });
     int argc = 1;
-    char name[] = "dezovo";
+    char name[] = "window-system-trial";
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
     _exit(reasonNotToShowWindows() ? EXIT_FAILURE : EXIT_SUCCESS);
