@@ -141,15 +141,15 @@ void TControl::ScaleFromDesign(platform::Ratio ratio, platform::Platform& platfo
     if (HandleAllocated()) AdjustSize(platform);
 }
 
+// A control that sizes itself to its content measures it first, so that its native control is made
+// at its size.
 void TControl::CreateHandle(platform::Platform& platform)
 {
-    native_ = CreateNative(platform);
-    native_->setFont(NativeFont());
-    if (ShowsColor()) native_->setColor(NativeColor());
-    native_->setText(text_);
-    HandleCreated();
     AdjustSize(platform);
-    ShowBounds();
+    const platform::InitialState state{InitialBounds(), text_, NativeFont(),
+                                       ShowsColor() ? std::optional(NativeColor()) : std::nullopt};
+    native_ = CreateNative(platform, state);
+    HandleCreated();
     handleComplete_ = true;
 }
 

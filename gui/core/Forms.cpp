@@ -80,6 +80,19 @@ void TForm::ShowBounds()
     PlaceFrame();
 }
 
+// The window is made where it opens, at its size.
+platform::Rect TForm::InitialBounds()
+{
+    placedFrame_ = LaidOutFrameAt(Left(), Top());
+    return placedFrame_;
+}
+
+// A window system that could not tell the frame before the window was made places it again.
+void TForm::HandleCreated()
+{
+    nativeFrameChanged();
+}
+
 void TForm::PlaceFrame()
 {
     if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return;
@@ -88,8 +101,11 @@ void TForm::PlaceFrame()
 
 platform::Rect TForm::LaidOutFrameAt(int left, int top)
 {
-    const platform::Size designFrame = nativeForm_->designedFrameSize(pixelsPerInch_);
-    const platform::Size frame = nativeForm_->frameSize(screenPixelsPerInch_);
+    const platform::Platform& platform = Application->Platform();
+    const platform::Size designFrame = nativeForm_ != nullptr ? nativeForm_->designedFrameSize(pixelsPerInch_)
+                                                              : platform.newFormDesignedFrameSize(pixelsPerInch_);
+    const platform::Size frame = nativeForm_ != nullptr ? nativeForm_->frameSize(screenPixelsPerInch_)
+                                                        : platform.newFormFrameSize(screenPixelsPerInch_);
     const platform::Size outer = rules::scaledOuterSize({Width(), Height()}, designFrame, frame, clientScale_);
     placedWithFrame_ = frame;
     return rules::keptOnScreen({left, top, outer.width, outer.height}, Application->Platform().workAreaAt(left, top));
@@ -145,9 +161,10 @@ void TForm::nativeSystemColorsChanged()
     for (TControl* control : Controls()) control->SystemColorsChanged();
 }
 
-std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TForm::CreateNative(platform::Platform& platform,
+                                                             const platform::InitialState& state)
 {
-    auto native = platform.createForm(*this, className_);
+    auto native = platform.createForm(*this, className_, state);
     nativeForm_ = native.get();
     return native;
 }

@@ -74,12 +74,16 @@ void TSpinEdit::ShowValue(bool tellAssistiveTools)
     NumberField().showValue(Value(), {minValue_, maxValue_, increment_}, tellAssistiveTools);
 }
 
+int TSpinEdit::ArrowsWidth() const
+{
+    return rules::numberFieldArrowsWidth({Width(), Height()},
+                                         Application->Platform().systemArrowWidth(ParentNative()));
+}
+
 // The arrows' width first, so that the field is placed with them.
 void TSpinEdit::ShowBounds()
 {
-    platform::Platform& platform = Application->Platform();
-    NumberField().setArrowsWidth(
-        rules::numberFieldArrowsWidth({Width(), Height()}, platform.systemArrowWidth(ParentNative())));
+    NumberField().setArrowsWidth(ArrowsWidth());
     TCustomEdit::ShowBounds();
 }
 
@@ -88,9 +92,10 @@ void TSpinEdit::Step(int direction)
     SetText(rules::steppedText(Text(), increment_, direction, range()));
 }
 
-std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(platform::Platform& platform,
+                                                                const platform::InitialState& state)
 {
-    return platform.createNumberField(ParentNative(), *this);
+    return platform.createNumberField(ParentNative(), *this, state, ArrowsWidth());
 }
 
 bool TSpinEdit::AcceptsCharacter(char32_t character) const

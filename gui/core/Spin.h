@@ -39,7 +39,8 @@ public:
     void Step(int direction);
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform,
+                                                         const platform::InitialState& state) override;
     bool AcceptsCharacter(char32_t character) const override;
     bool HoldsValue() const override { return true; }
     void ShowValue(bool tellAssistiveTools) override;
@@ -53,6 +54,8 @@ protected:
 
 private:
     rules::Range range() const { return {minValue_, maxValue_}; }
+    // The arrows' width, as the field's size and the system's arrows make it.
+    int ArrowsWidth() const;
     platform::NativeNumberField& NumberField() const
     {
         return static_cast<platform::NativeNumberField&>(*Native());

@@ -43,9 +43,10 @@ void TLabel::ShowFocusControl()
     else if (focusControl_->HandleAllocated()) label.setFocusControl(focusControl_->Native());
 }
 
-std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TLabel::CreateNative(platform::Platform& platform,
+                                                             const platform::InitialState& state)
 {
-    return platform.createLabel(ParentNative());
+    return platform.createLabel(ParentNative(), state);
 }
 
 void TLabel::AdjustSize(platform::Platform& platform)
@@ -58,9 +59,10 @@ GUI_PUBLISHED_CLASS(TButton, TWinControl,
     .create = &published::create<TButton>,
     .properties = {published::string("Caption", &TButton::SetCaption)})
 
-std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TButton::CreateNative(platform::Platform& platform,
+                                                              const platform::InitialState& state)
 {
-    return platform.createButton(ParentNative(), *this);
+    return platform.createButton(ParentNative(), *this, state);
 }
 
 void TButton::Click()
@@ -150,9 +152,10 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
 GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
     .create = &published::create<TEdit>)
 
-std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform)
+std::unique_ptr<platform::NativeControl> TEdit::CreateNative(platform::Platform& platform,
+                                                            const platform::InitialState& state)
 {
-    return platform.createEdit(ParentNative(), *this);
+    return platform.createEdit(ParentNative(), *this, state);
 }
 
 }  // namespace gui

@@ -19,7 +19,8 @@ public:
     void Notification(TComponent& removed) override;
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform,
+                                                         const platform::InitialState& state) override;
     void AdjustSize(platform::Platform& platform) override;
 
 private:
@@ -39,7 +40,8 @@ public:
     void Click() override;
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform,
+                                                         const platform::InitialState& state) override;
     bool ShowsColor() const override { return false; }
     bool nativeKey(platform::Key key) override;
     void nativeClick() override;
@@ -88,7 +90,8 @@ public:
     static const ClassInfo& StaticClass();
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform) override;
+    std::unique_ptr<platform::NativeControl> CreateNative(platform::Platform& platform,
+                                                         const platform::InitialState& state) override;
 };
 
 }  // namespace gui
