@@ -3,7 +3,9 @@
  *   bench_startup ROUNDS SETTLE_MS NAME=PROGRAM...
  *
  * Runs the programs in turn, ROUNDS times each, interleaved so that drift of the machine touches
- * them alike, each round starting with the next program. For each run it takes the time from just
+ * them alike, each round in the next of the orders that the programs can run in: over each whole
+ * cycle of the orders, every program runs first, and right after each other one, as often as any
+ * other (with two programs, each round starts with the other one). For each run it takes the time from just
  * before exec to the first damage on the top-level window that the program maps (its first drawn
  * frame), then waits SETTLE_MS, asks the window to close (WM_DELETE_WINDOW, as a window manager
  * would) and takes the time until the process has ended, and its peak resident memory. It writes
@@ -164,6 +166,24 @@ static int reap(pid_t pid, struct rusage* usage, double deadline, const char* pa
     return status;
 }
 
+/* The order of the programs in a round: the round's permutation of them, through all of them in
+ * turn. */
+static void orderOfRound(int round, int count, int* order)
+{
+    long orders = 1;
+    for (int i = 2; i <= count; ++i) orders *= i;
+    long index = round % orders;
+    int left[maxPrograms];
+    for (int i = 0; i < count; ++i) left[i] = i;
+    for (int position = 0; position < count; ++position) {
+        orders /= count - position;
+        const int pick = (int)(index / orders);
+        index %= orders;
+        order[position] = left[pick];
+        memmove(&left[pick], &left[pick + 1], (size_t)(count - position - pick - 1) * sizeof *left);
+    }
+}
+
 static struct Run runOnce(Display* display, int damageEvent, const struct Program* program, int settleMs)
 {
     const Window root = DefaultRootWindow(display);
@@ -259,9 +279,10 @@ int main(int argc, char** argv)
     struct Run* runs = calloc((size_t)rounds * (size_t)count, sizeof *runs);
     if (runs == NULL) fail("out of memory", "bench_startup");
     for (int round = 0; round < rounds; ++round) {
-        /* Each round starts with the next program, so that none always follows the same one. */
+        int order[maxPrograms];
+        orderOfRound(round, count, order);
         for (int turn = 0; turn < count; ++turn) {
-            const int i = (round + turn) % count;
+            const int i = order[turn];
             struct Run* run = &runs[round * count + i];
             *run = runOnce(display, damageEvent + XDamageNotify, &programs[i], settleMs);
             fprintf(stderr, "run %d %s %.3f %.3f %.3f %ld %.1f\n", round + 1, programs[i].name, run->firstFrameMs,

@@ -173,12 +173,21 @@ void TForm::CreateWindowHandle(platform::Platform& platform)
 {
     CreateHandle(platform);
 
+    // In the order they were made, but for a label's focus control, made right after the label: a
+    // window system that names a control after the window before it (Windows, in z-order) then
+    // has nothing to move.
+    const auto make = [&](TControl& control) {
+        if (control.Parent() == this && !control.HandleAllocated()) control.CreateHandle(platform);
+    };
     tabOrder_.clear();
     for (TControl* control : Controls()) {
-        if (control->Parent() != this) continue;
-        control->CreateHandle(platform);
-        if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(focusable);
+        make(*control);
+        if (auto* label = dynamic_cast<TLabel*>(control); label != nullptr && label->FocusControl() != nullptr)
+            make(*label->FocusControl());
     }
+    for (TControl* control : Controls())
+        if (auto* focusable = dynamic_cast<TWinControl*>(control); focusable != nullptr && control->Parent() == this)
+            tabOrder_.push_back(focusable);
     for (TControl* control : Controls())
         if (control->HandleAllocated()) control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.

@@ -62,9 +62,10 @@ void TSpinEdit::SetEditorEnabled(bool editorEnabled)
     if (HandleAllocated()) Editor().setReadOnly(!editorEnabled_);
 }
 
+// A native field is made taking edits.
 void TSpinEdit::HandleCreated()
 {
-    Editor().setReadOnly(!editorEnabled_);
+    if (!editorEnabled_) Editor().setReadOnly(true);
     PutIntoRange();
     ShowValue(false);
 }

@@ -239,6 +239,13 @@ public:
             if (auto* control = dynamic_cast<gui::TControl*>(component); control && control->HandleAllocated())
                 of(control).name = control->Name();
     }
+    // The native controls' names in the order they were made.
+    std::vector<std::string> madeInOrder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& native : records_) names.push_back(native->name);
+        return names;
+    }
     // Entries of the log from the given one on.
     std::vector<std::string> logSince(std::size_t start) const { return {log.begin() + long(start), log.end()}; }
 

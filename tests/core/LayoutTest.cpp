@@ -152,6 +152,18 @@ TEST_F(Layout, EachWindowIsMadeShowingItsWholeStateAndNothingOfItIsSetAgain)
                                                                       platform.arrowWidthAt96));
 }
 
+// A label's focus control is made right after the label, whatever their order in the description,
+// so that it has its place beside the label from the start; the tab order stays the description's.
+TEST_F(Layout, ALabelsFocusControlIsMadeRightAfterTheLabel)
+{
+    const fake::FakePlatform& platform = open();
+    EXPECT_EQ(platform.madeInOrder(),
+              (std::vector<std::string>{"Form1", "Label1", "SpinEdit1", "Label2", "Edit1", "Button1"}));
+    EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+    form().events->nativeKey(gui::platform::Key::Tab);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
+}
+
 TEST_F(Layout, EveryControlButTheButtonIsAskedForItsColour)
 {
     open();
