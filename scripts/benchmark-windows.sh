@@ -48,12 +48,12 @@ timeout 60 xdotool search --sync --onlyvisible --name 'Notepad$' >/dev/null 2>&1
     { echo "benchmark-windows.sh: Notepad did not open" >&2; exit 1; }
 
 # bench_startup runs each program as one file without arguments: Wine with the .exe.
-cp "$build_dir/bench/bench_win32_baseline.exe" "$work/bench_win32_copy.exe"
+cp "$build_dir/bench/bench_win32_baseline.exe" "$build_dir/bench/bench_win32_copy.exe"
 for name in dezovo win32 copy; do
     case $name in
     dezovo) exe="$build_dir/ui/dezovo.exe" ;;
     win32) exe="$build_dir/bench/bench_win32_baseline.exe" ;;
-    copy) exe="$work/bench_win32_copy.exe" ;;
+    copy) exe="$build_dir/bench/bench_win32_copy.exe" ;;
     esac
     printf '#!/bin/sh\nexec %s %s\n' "$WINE64" "$exe" >"$work/$name"
     chmod +x "$work/$name"
