@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures dezovo.exe's start-up under Wine against the same window in plain C on the system's
 # controls (bench/win32_baseline.c), interleaved on one private X server, and prints a table of
-# it. Called by scripts/benchmark.sh, which prints it under the Linux one; runs alone too:
+# it. A byte-identical copy of the plain window runs in the same rounds: its ratio to the plain
+# window shows how far from 1 the noise alone takes a ratio. Called by scripts/benchmark.sh, which prints it under the Linux one; runs alone too:
 #
 #   bash scripts/benchmark-windows.sh [ROUNDS]     (60 rounds unless given)
 #
@@ -47,29 +48,33 @@ timeout 60 xdotool search --sync --onlyvisible --name 'Notepad$' >/dev/null 2>&1
     { echo "benchmark-windows.sh: Notepad did not open" >&2; exit 1; }
 
 # bench_startup runs each program as one file without arguments: Wine with the .exe.
-for name in dezovo win32; do
+cp "$build_dir/bench/bench_win32_baseline.exe" "$build_dir/bench/bench_win32_copy.exe"
+for name in dezovo win32 copy; do
     case $name in
     dezovo) exe="$build_dir/ui/dezovo.exe" ;;
     win32) exe="$build_dir/bench/bench_win32_baseline.exe" ;;
+    copy) exe="$build_dir/bench/bench_win32_copy.exe" ;;
     esac
     printf '#!/bin/sh\nexec %s %s\n' "$WINE64" "$exe" >"$work/$name"
     chmod +x "$work/$name"
 done
 startup_log="$build_dir/benchmark-startup.log"
 "$build_dir/host/bench_startup" "$rounds" "$settle_ms" "dezovo=$work/dezovo" "win32=$work/win32" \
-    >"$work/startup" 2>"$startup_log"
+    "copy=$work/copy" >"$work/startup" 2>"$startup_log"
 
 awk '
     $1 == "median" { frame[$2] = $3; close_[$2] = $4; cpu[$2] = $6 }
     $1 == "ratio" { frameRatio[$2] = $3; closeRatio[$2] = $4; cpuRatio[$2] = $6 }
     END {
-        print "| Under Wine | dezovo.exe | plain Win32 in C | dezovo.exe / plain (median of ratios) | Target | Met |"
-        print "|---|---|---|---|---|---|"
-        printf "| Start-up to first frame (median) | %.1f ms | %.1f ms | %.3f | ≤ 1.10 | %s |\n",
-            frame["dezovo"], frame["win32"], frameRatio["dezovo"], frameRatio["dezovo"] <= 1.10 ? "yes" : "**no**"
-        printf "| Close request to exit (median) | %.1f ms | %.1f ms | %.3f | | |\n",
-            close_["dezovo"], close_["win32"], closeRatio["dezovo"]
+        printf "| Under Wine, %d rounds | dezovo.exe | plain Win32 in C | dezovo.exe / plain (median of ratios) |", rounds
+        print " its identical copy / plain (noise) | Target | Met |"
+        print "|---|---|---|---|---|---|---|"
+        printf "| Start-up to first frame (median) | %.1f ms | %.1f ms | %.3f | %.3f | ≤ 1.05 | %s |\n",
+            frame["dezovo"], frame["win32"], frameRatio["dezovo"], frameRatio["copy"],
+            frameRatio["dezovo"] <= 1.05 ? "yes" : "**no**"
+        printf "| Close request to exit (median) | %.1f ms | %.1f ms | %.3f | %.3f | | |\n",
+            close_["dezovo"], close_["win32"], closeRatio["dezovo"], closeRatio["copy"]
         # Of the Wine process alone: the Wine server works for it too, uncounted.
-        printf "| Processor time of the whole run (median) | %.1f ms | %.1f ms | %.3f | | |\n",
-            cpu["dezovo"], cpu["win32"], cpuRatio["dezovo"]
-    }' "$work/startup"
+        printf "| Processor time of the whole run (median) | %.1f ms | %.1f ms | %.3f | %.3f | | |\n",
+            cpu["dezovo"], cpu["win32"], cpuRatio["dezovo"], cpuRatio["copy"]
+    }' rounds="$rounds" "$work/startup"

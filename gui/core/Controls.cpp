@@ -149,15 +149,15 @@ void TControl::ScaleFromDesign(platform::Ratio ratio)
     if (HandleAllocated()) AdjustSize();
 }
 
+// A control that sizes itself to its content measures it first, so that its native control is made
+// at its size.
 void TControl::CreateHandle()
 {
-    native_ = CreateNative();
-    native_->setFont(NativeFont());
-    if (ShowsColor()) native_->setColor(NativeColor());
-    native_->setText(text_);
-    HandleCreated();
     AdjustSize();
-    ShowBounds();
+    const platform::InitialState state{InitialBounds(), text_, NativeFont(),
+                                       ShowsColor() ? std::optional(NativeColor()) : std::nullopt};
+    native_ = CreateNative(state);
+    HandleCreated();
     handleComplete_ = true;
 }
 

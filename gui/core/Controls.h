@@ -86,11 +86,14 @@ public:
     platform::NativeControl* Native() const { return native_.get(); }
 
 protected:
-    virtual std::unique_ptr<platform::NativeControl> CreateNative() = 0;
+    // Made showing its whole state, in one go.
+    virtual std::unique_ptr<platform::NativeControl> CreateNative(const platform::InitialState& state) = 0;
+    // Where the native control is made: Left, Top, Width and Height; a form's outer frame.
+    virtual platform::Rect InitialBounds() { return bounds_; }
     // The native window of the form the control is placed on.
     platform::NativeForm& ParentNative() const;
     // Called once the native control exists and shows the state every control has, for the
-    // state of a control's own kind.
+    // state of a control's own kind, and for what the window system could not tell before.
     virtual void HandleCreated() {}
     // Called once the native control exists, to fit the size to the content where the control
     // sizes itself.

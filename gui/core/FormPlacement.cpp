@@ -26,6 +26,19 @@ void TForm::ShowBounds()
     PlaceFrame();
 }
 
+// The window is made where it opens, at its size.
+platform::Rect TForm::InitialBounds()
+{
+    placedFrame_ = LaidOutFrameAt(Left(), Top());
+    return placedFrame_;
+}
+
+// A window system that could not tell the frame before the window was made places it again.
+void TForm::HandleCreated()
+{
+    nativeFrameChanged();
+}
+
 void TForm::PlaceFrame()
 {
     if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return;
@@ -34,11 +47,14 @@ void TForm::PlaceFrame()
 
 platform::Rect TForm::LaidOutFrameAt(int left, int top)
 {
-    const platform::Size designFrame = nativeForm_->designedFrameSize(pixelsPerInch_);
-    const platform::Size frame = nativeForm_->frameSize(screenPixelsPerInch_);
+    const platform::Platform& platform = Application->Platform();
+    const platform::Size designFrame = nativeForm_ != nullptr ? nativeForm_->designedFrameSize(pixelsPerInch_)
+                                                              : platform.newFormDesignedFrameSize(pixelsPerInch_);
+    const platform::Size frame = nativeForm_ != nullptr ? nativeForm_->frameSize(screenPixelsPerInch_)
+                                                        : platform.newFormFrameSize(screenPixelsPerInch_);
     const platform::Size outer = rules::scaledOuterSize({Width(), Height()}, designFrame, frame, clientScale_);
     placedWithFrame_ = frame;
-    return rules::keptOnScreen({left, top, outer.width, outer.height}, Application->Platform().workAreaAt(left, top));
+    return rules::keptOnScreen({left, top, outer.width, outer.height}, platform.workAreaAt(left, top));
 }
 
 void TForm::ApplyFrame(const platform::Rect& frame)

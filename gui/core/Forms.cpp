@@ -3,11 +3,13 @@
 #include "Application.h"
 #include "FormReader.h"
 #include "Published.h"
+#include "StdCtrls.h"
 #include "platform/Resources.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 
 namespace gui {
 
@@ -32,10 +34,25 @@ TForm::~TForm()
     // were made: a window system may keep a window's children in that order and look each one up
     // from the front as it goes (Qt does), which from the back would cost the square of their number.
     tabOrder_.clear();
-    for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) control->DestroyHandle();
+    InMakingOrder([](TControl& control) {
+        if (control.HandleAllocated()) control.DestroyHandle();
+    });
     DestroyComponents();
     Application->FormDestroyed(this);
+}
+
+// In the order they were made, but for a label's focus control, made right after the label: a
+// window system that names a control after the window before it (Windows, in z-order) then has
+// nothing to move. A focus control comes a second time, where the control's handle tells each
+// call whether its work is done.
+void TForm::InMakingOrder(const std::function<void(TControl&)>& each) const
+{
+    for (TControl* control : Controls()) {
+        if (control->Parent() == this) each(*control);
+        if (auto* label = dynamic_cast<TLabel*>(control); label != nullptr && label->FocusControl() != nullptr &&
+                                                          label->FocusControl()->Parent() == this)
+            each(*label->FocusControl());
+    }
 }
 
 std::vector<TControl*> TForm::Controls() const
@@ -73,9 +90,9 @@ void TForm::nativeSystemColorsChanged()
     for (TControl* control : Controls()) control->SystemColorsChanged();
 }
 
-std::unique_ptr<platform::NativeControl> TForm::CreateNative()
+std::unique_ptr<platform::NativeControl> TForm::CreateNative(const platform::InitialState& state)
 {
-    auto native = Application->Platform().createForm(*this, className_);
+    auto native = Application->Platform().createForm(*this, className_, state);
     nativeForm_ = native.get();
     return native;
 }
@@ -84,12 +101,13 @@ void TForm::CreateWindowHandle()
 {
     CreateHandle();
 
+    InMakingOrder([](TControl& control) {
+        if (!control.HandleAllocated()) control.CreateHandle();
+    });
     tabOrder_.clear();
-    for (TControl* control : Controls()) {
-        if (control->Parent() != this) continue;
-        control->CreateHandle();
-        if (auto* focusable = dynamic_cast<TWinControl*>(control)) tabOrder_.push_back(focusable);
-    }
+    for (TControl* control : Controls())
+        if (auto* focusable = dynamic_cast<TWinControl*>(control); focusable != nullptr && control->Parent() == this)
+            tabOrder_.push_back(focusable);
     for (TControl* control : Controls())
         if (control->HandleAllocated()) control->FormHandlesCreated();
     // Controls without a tab order of their own keep their place in the order they were made.

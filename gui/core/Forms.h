@@ -5,6 +5,7 @@
 
 #include "Controls.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,11 +64,13 @@ public:
     void TextChanged(const TCustomEdit& edit);
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative() override;
+    std::unique_ptr<platform::NativeControl> CreateNative(const platform::InitialState& state) override;
     void FontChanged() override;
     void ColorChanged() override;
     // Left, Top, Width and Height are the outer frame's as laid out, at the layout's density.
     void ShowBounds() override;
+    platform::Rect InitialBounds() override;
+    void HandleCreated() override;
     void nativeClose() override;
     void nativeFrameChanged() override;
     void nativeDensityChanged(int pixelsPerInch, const platform::Rect& frame,
@@ -77,11 +80,14 @@ protected:
     void nativeFocusIn(platform::FocusReason reason) override;
 
 private:
+    // Calls each for the form's own controls in the order that their native windows are made.
+    void InMakingOrder(const std::function<void(TControl&)>& each) const;
     void ScaleToScreen(int screenPixelsPerInch);
     // Where the window opens: at Left and Top, its client area scaled with the controls inside the
     // frame of today's density, moved only as far as it takes for all of it to show.
     void PlaceFrame();
-    // The layout's outer frame at today's density, its top left corner at a point, kept on the screen.
+    // The layout's outer frame at today's density, its top left corner at a point, kept on the screen:
+    // in the frame of the native window, or before it is made, in the one that it will have.
     platform::Rect LaidOutFrameAt(int left, int top);
     void ApplyFrame(const platform::Rect& frame);
     // Leaves the active control for another; enters that one unless the focus came back to it.

@@ -62,10 +62,11 @@ void TSpinEdit::SetEditorEnabled(bool editorEnabled)
     if (HandleAllocated()) Editor().setReadOnly(!editorEnabled_);
 }
 
+// A native field is made taking edits.
 void TSpinEdit::HandleCreated()
 {
     TCustomEdit::HandleCreated();
-    Editor().setReadOnly(!editorEnabled_);
+    if (!editorEnabled_) Editor().setReadOnly(true);
     PutIntoRange();
     ShowValue(false);
 }
@@ -75,11 +76,16 @@ void TSpinEdit::ShowValue(bool tellAssistiveTools)
     NumberField().showValue(Value(), {minValue_, maxValue_, increment_}, tellAssistiveTools);
 }
 
+int TSpinEdit::ArrowsWidth() const
+{
+    return rules::numberFieldArrowsWidth({Width(), Height()},
+                                         Application->Platform().systemArrowWidth(ParentNative()));
+}
+
 // The arrows' width first, so that the field is placed with them.
 void TSpinEdit::ShowBounds()
 {
-    NumberField().setArrowsWidth(
-        rules::numberFieldArrowsWidth({Width(), Height()}, Application->Platform().systemArrowWidth(ParentNative())));
+    NumberField().setArrowsWidth(ArrowsWidth());
     TCustomEdit::ShowBounds();
 }
 
@@ -88,9 +94,9 @@ void TSpinEdit::Step(int direction)
     SetText(rules::steppedText(Text(), increment_, direction, range()));
 }
 
-std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative()
+std::unique_ptr<platform::NativeControl> TSpinEdit::CreateNative(const platform::InitialState& state)
 {
-    return Application->Platform().createNumberField(ParentNative(), *this);
+    return Application->Platform().createNumberField(ParentNative(), *this, state, ArrowsWidth());
 }
 
 bool TSpinEdit::AcceptsCharacter(char32_t character) const

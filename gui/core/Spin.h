@@ -40,7 +40,7 @@ public:
     void Step(int direction);
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative() override;
+    std::unique_ptr<platform::NativeControl> CreateNative(const platform::InitialState& state) override;
     int MaxLength() const override { return rules::numberFieldMaxLength; }
     bool AcceptsCharacter(char32_t character) const override;
     bool HoldsValue() const override { return true; }
@@ -56,6 +56,8 @@ protected:
 
 private:
     rules::Range range() const { return {minValue_, maxValue_}; }
+    // The arrows' width, as the field's size and the system's arrows make it.
+    int ArrowsWidth() const;
     platform::NativeNumberField& NumberField() const
     {
         return static_cast<platform::NativeNumberField&>(*Native());

@@ -44,9 +44,9 @@ void TLabel::ShowFocusControl()
     else if (focusControl_->HandleAllocated()) label.setFocusControl(focusControl_->Native());
 }
 
-std::unique_ptr<platform::NativeControl> TLabel::CreateNative()
+std::unique_ptr<platform::NativeControl> TLabel::CreateNative(const platform::InitialState& state)
 {
-    return Application->Platform().createLabel(ParentNative());
+    return Application->Platform().createLabel(ParentNative(), state);
 }
 
 void TLabel::AdjustSize()
@@ -59,9 +59,9 @@ GUI_PUBLISHED_CLASS(TButton, TWinControl,
     .create = &published::create<TButton>,
     .properties = {published::string("Caption", &TButton::SetCaption)})
 
-std::unique_ptr<platform::NativeControl> TButton::CreateNative()
+std::unique_ptr<platform::NativeControl> TButton::CreateNative(const platform::InitialState& state)
 {
-    return Application->Platform().createButton(ParentNative(), *this);
+    return Application->Platform().createButton(ParentNative(), *this, state);
 }
 
 void TButton::Click()
@@ -161,9 +161,9 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) {}
 GUI_PUBLISHED_CLASS(TEdit, TCustomEdit,
     .create = &published::create<TEdit>)
 
-std::unique_ptr<platform::NativeControl> TEdit::CreateNative()
+std::unique_ptr<platform::NativeControl> TEdit::CreateNative(const platform::InitialState& state)
 {
-    return Application->Platform().createEdit(ParentNative(), *this);
+    return Application->Platform().createEdit(ParentNative(), *this, state);
 }
 
 }  // namespace gui

@@ -20,7 +20,7 @@ public:
     void Notification(TComponent& removed) override;
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative() override;
+    std::unique_ptr<platform::NativeControl> CreateNative(const platform::InitialState& state) override;
     void AdjustSize() override;
 
 private:
@@ -40,7 +40,7 @@ public:
     void Click() override;
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative() override;
+    std::unique_ptr<platform::NativeControl> CreateNative(const platform::InitialState& state) override;
     bool ShowsColor() const override { return false; }
     bool nativeKey(platform::Key key) override;
     void nativeClick() override;
@@ -94,7 +94,7 @@ public:
     static const ClassInfo& StaticClass();
 
 protected:
-    std::unique_ptr<platform::NativeControl> CreateNative() override;
+    std::unique_ptr<platform::NativeControl> CreateNative(const platform::InitialState& state) override;
 };
 
 }  // namespace gui

@@ -131,6 +131,15 @@ protected:
     ~NumberFieldEvents() = default;
 };
 
+// What a native control shows from the moment it is made: the window system makes it with all of
+// it at once, before the form first shows, rather than making it empty and setting each in turn.
+struct InitialState {
+    Rect bounds;  // as setBounds takes them
+    std::string text;
+    FontSpec font;
+    std::optional<Color> color;  // none: the window system's own (a button's face)
+};
+
 class NativeControl {
 public:
     virtual ~NativeControl() = default;
@@ -211,13 +220,22 @@ public:
 class Platform {
 public:
     virtual ~Platform() = default;
-    // A form's native window; windowClass names the kind of window to the window system, where it
-    // has such names.
-    virtual std::unique_ptr<NativeForm> createForm(FormEvents& events, std::string_view windowClass) = 0;
-    virtual std::unique_ptr<NativeLabel> createLabel(NativeForm& parent) = 0;
-    virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ButtonEvents& events) = 0;
-    virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, EditEvents& events) = 0;
-    virtual std::unique_ptr<NativeNumberField> createNumberField(NativeForm& parent, NumberFieldEvents& events) = 0;
+    // A form's native window, hidden; windowClass names the kind of window to the window system,
+    // where it has such names.
+    virtual std::unique_ptr<NativeForm> createForm(FormEvents& events, std::string_view windowClass,
+                                                   const InitialState& state) = 0;
+    // The frame of a form's window that is not made yet, as frameSize and designedFrameSize of the
+    // window just made would give them, so that it can be made at its size.
+    virtual Size newFormFrameSize(int pixelsPerInch) const = 0;
+    virtual Size newFormDesignedFrameSize(int pixelsPerInch) const = 0;
+    virtual std::unique_ptr<NativeLabel> createLabel(NativeForm& parent, const InitialState& state) = 0;
+    virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ButtonEvents& events,
+                                                        const InitialState& state) = 0;
+    virtual std::unique_ptr<NativeEdit> createEdit(NativeForm& parent, EditEvents& events,
+                                                   const InitialState& state) = 0;
+    // The arrows' width as setArrowsWidth takes it.
+    virtual std::unique_ptr<NativeNumberField> createNumberField(NativeForm& parent, NumberFieldEvents& events,
+                                                                 const InitialState& state, int arrowsWidth) = 0;
     // The density of the screen at a point, or of the nearest one: where a form opens, the density
     // that it is first laid out at.
     virtual int pixelsPerInchAt(int left, int top) const = 0;

@@ -26,12 +26,24 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 #include <langinfo.h>
 #include <locale.h>
 
 namespace gui::qt {
 namespace {
+
+// A widget takes each part of its state on its own, none of which shows before its window does.
+template <class Native>
+std::unique_ptr<Native> shown(std::unique_ptr<Native> native, const platform::InitialState& state)
+{
+    native->setFont(state.font);
+    if (state.color) native->setColor(*state.color);
+    native->setText(state.text);
+    native->setBounds(state.bounds);
+    return native;
+}
 
 // What the library does for the backend, given as the platform is made.
 platform::Host* host = nullptr;
@@ -161,27 +173,37 @@ public:
     }
 
     // X11 and Wayland name the application's windows, not each kind of window.
-    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view) override
+    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view,
+                                                     const platform::InitialState& state) override
     {
-        return makeForm(events);
+        return shown(makeForm(events), state);
     }
-    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent) override
+    // Qt knows the window manager's frame only once the window shows.
+    platform::Size newFormFrameSize(int) const override { return {}; }
+    platform::Size newFormDesignedFrameSize(int) const override { return {}; }
+    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent,
+                                                       const platform::InitialState& state) override
     {
-        return makeLabel(parent);
+        return shown(makeLabel(parent), state);
     }
-    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent,
-                                                          platform::ButtonEvents& events) override
+    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent, platform::ButtonEvents& events,
+                                                          const platform::InitialState& state) override
     {
-        return makeButton(parent, events);
+        return shown(makeButton(parent, events), state);
     }
-    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::EditEvents& events) override
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::EditEvents& events,
+                                                     const platform::InitialState& state) override
     {
-        return makeEdit(parent, events);
+        return shown(makeEdit(parent, events), state);
     }
     std::unique_ptr<platform::NativeNumberField> createNumberField(platform::NativeForm& parent,
-                                                                   platform::NumberFieldEvents& events) override
+                                                                   platform::NumberFieldEvents& events,
+                                                                   const platform::InitialState& state,
+                                                                   int arrowsWidth) override
     {
-        return makeNumberField(parent, events);
+        auto field = makeNumberField(parent, events);
+        field->setArrowsWidth(arrowsWidth);
+        return shown(std::move(field), state);
     }
     // In Qt's pixels, which Qt scales to the screen's own: the logical density, not the physical.
     int pixelsPerInchAt(int left, int top) const override

@@ -45,8 +45,8 @@ RECT captionInk(HDC dc, const RECT& button, const std::wstring& caption)
 
 class Win32Button : public Win32Focusable<platform::NativeControl, platform::ButtonEvents>, public AccessibleSource {
 public:
-    Win32Button(const Win32Window& form, platform::ButtonEvents& events)
-        : Win32Focusable(createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON), events)
+    Win32Button(const Win32Window& form, platform::ButtonEvents& events, const platform::InitialState& state)
+        : Win32Focusable(createChild(form, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, state), state, events)
     {
     }
     // However it was pressed: the mouse, the space bar, or assistive technology's default action.
@@ -110,9 +110,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<platform::NativeControl> makeButton(const Win32Window& form, platform::ButtonEvents& events)
+std::unique_ptr<platform::NativeControl> makeButton(const Win32Window& form, platform::ButtonEvents& events,
+                                                    const platform::InitialState& state)
 {
-    return std::make_unique<Win32Button>(form, events);
+    return std::make_unique<Win32Button>(form, events, state);
 }
 
 }  // namespace gui::win32

@@ -9,7 +9,10 @@ namespace {
 
 class Win32Label : public NativeWindow<platform::NativeLabel> {
 public:
-    explicit Win32Label(const Win32Window& form) : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX)) {}
+    Win32Label(const Win32Window& form, const platform::InitialState& state)
+        : NativeWindow(createChild(form, L"STATIC", SS_LEFT | SS_NOPREFIX, state), state)
+    {
+    }
     void setFocusControl(platform::NativeControl* control) override
     {
         focusControl_ = control != nullptr ? dynamic_cast<Win32Window&>(*control).hwnd() : nullptr;
@@ -34,14 +37,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<platform::NativeLabel> makeLabel(const Win32Window& form)
+std::unique_ptr<platform::NativeLabel> makeLabel(const Win32Window& form, const platform::InitialState& state)
 {
-    return std::make_unique<Win32Label>(form);
+    return std::make_unique<Win32Label>(form, state);
 }
 
-std::unique_ptr<platform::NativeEdit> makeEdit(const Win32Window& form, platform::EditEvents& events)
+std::unique_ptr<platform::NativeEdit> makeEdit(const Win32Window& form, platform::EditEvents& events,
+                                               const platform::InitialState& state)
 {
-    return std::make_unique<Win32Edit<platform::NativeEdit, platform::EditEvents>>(form, events);
+    return std::make_unique<Win32Edit<platform::NativeEdit, platform::EditEvents>>(form, events, state);
 }
 
 }  // namespace gui::win32

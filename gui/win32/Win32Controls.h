@@ -11,10 +11,14 @@
 
 namespace gui::win32 {
 
-std::unique_ptr<platform::NativeLabel> makeLabel(const Win32Window& form);
-std::unique_ptr<platform::NativeControl> makeButton(const Win32Window& form, platform::ButtonEvents& events);
-std::unique_ptr<platform::NativeEdit> makeEdit(const Win32Window& form, platform::EditEvents& events);
+// Each made with the state given, the number field's arrows at the width given.
+std::unique_ptr<platform::NativeLabel> makeLabel(const Win32Window& form, const platform::InitialState& state);
+std::unique_ptr<platform::NativeControl> makeButton(const Win32Window& form, platform::ButtonEvents& events,
+                                                    const platform::InitialState& state);
+std::unique_ptr<platform::NativeEdit> makeEdit(const Win32Window& form, platform::EditEvents& events,
+                                               const platform::InitialState& state);
 std::unique_ptr<platform::NativeNumberField> makeNumberField(const Win32Window& form,
-                                                             platform::NumberFieldEvents& events);
+                                                             platform::NumberFieldEvents& events,
+                                                             const platform::InitialState& state, int arrowsWidth);
 
 }  // namespace gui::win32

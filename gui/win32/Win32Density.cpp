@@ -26,6 +26,7 @@ using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR, MONITOR_DPI_TYPE, UINT
 using AdjustWindowRectExForDpiFunction = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
 using GetSystemMetricsForDpiFunction = int WINAPI(int, UINT);
 using GetWindowDpiAwarenessContextFunction = DPI_AWARENESS_CONTEXT WINAPI(HWND);
+using GetThreadDpiAwarenessContextFunction = DPI_AWARENESS_CONTEXT WINAPI();
 using AreDpiAwarenessContextsEqualFunction = BOOL WINAPI(DPI_AWARENESS_CONTEXT, DPI_AWARENESS_CONTEXT);
 
 // GetDpiForMonitor is shcore.dll's, from Windows 8.1 on; the program is not linked against it, so
@@ -46,12 +47,23 @@ int ofMonitor(HMONITOR monitor)
 // of each monitor's density in the second way, from Windows 10 1703 on ("Per Monitor v2" in
 // Microsoft's "High DPI Desktop Application Development on Windows": the first way, from 8.1,
 // leaves the non-client area at the system's density). The functions that tell are from 1607.
+bool scalesFrameIn(DPI_AWARENESS_CONTEXT awareness)
+{
+    static auto* const same = inUser32<AreDpiAwarenessContextsEqualFunction>("AreDpiAwarenessContextsEqual");
+    return same != nullptr && same(awareness, DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
 bool scalesFrame(HWND window)
 {
     static auto* const awarenessOf = inUser32<GetWindowDpiAwarenessContextFunction>("GetWindowDpiAwarenessContext");
-    static auto* const same = inUser32<AreDpiAwarenessContextsEqualFunction>("AreDpiAwarenessContextsEqual");
-    return awarenessOf != nullptr && same != nullptr &&
-        same(awarenessOf(window), DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    return awarenessOf != nullptr && scalesFrameIn(awarenessOf(window));
+}
+
+// A window takes the awareness of the thread that makes it.
+bool scalesNewWindowsFrame()
+{
+    static auto* const awarenessOf = inUser32<GetThreadDpiAwarenessContextFunction>("GetThreadDpiAwarenessContext");
+    return awarenessOf != nullptr && scalesFrameIn(awarenessOf());
 }
 
 SIZE sizeOf(const RECT& rect)
@@ -113,6 +125,16 @@ SIZE frameOf(HWND window, int pixelsPerInch)
         const SIZE whole = sizeOf(outer), inside = sizeOf(client);
         return {whole.cx - inside.cx, whole.cy - inside.cy};
     }
+    RECT frame{};
+    AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
+    return sizeOf(frame);
+}
+
+// A frame that the system does not scale is, in a window just made, its style's at the system's
+// metrics; where a theme draws it otherwise, frameOf tells once the window is there.
+SIZE newWindowFrame(DWORD style, DWORD extendedStyle, int pixelsPerInch)
+{
+    if (scalesNewWindowsFrame()) return frameAt(style, extendedStyle, pixelsPerInch);
     RECT frame{};
     AdjustWindowRectEx(&frame, style, FALSE, extendedStyle);
     return sizeOf(frame);

@@ -21,6 +21,8 @@ int ofSystem();
 SIZE frameAt(DWORD style, DWORD extendedStyle, int pixelsPerInch);
 // The frame that the system draws around this window while the window is at a density.
 SIZE frameOf(HWND window, int pixelsPerInch);
+// What frameOf will give for a window of this style that this thread makes, not minimised.
+SIZE newWindowFrame(DWORD style, DWORD extendedStyle, int pixelsPerInch);
 // A system metric (GetSystemMetrics' index) at a density.
 int metricAt(int index, int pixelsPerInch);
 

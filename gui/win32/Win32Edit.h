@@ -18,8 +18,9 @@ namespace gui::win32 {
 template <class Base, class Events>
 class Win32Edit : public Win32Focusable<Base, Events> {
 public:
-    Win32Edit(const Win32Window& form, Events& events)
-        : Win32Focusable<Base, Events>(createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE), events)
+    Win32Edit(const Win32Window& form, Events& events, const platform::InitialState& state)
+        : Win32Focusable<Base, Events>(
+              createChild(form, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, state, WS_EX_CLIENTEDGE), state, events)
     {
         maxLength_ = SendMessageW(this->hwnd(), EM_GETLIMITTEXT, 0, 0);
     }

@@ -13,12 +13,10 @@
 
 namespace gui::win32 {
 
-inline HWND createChild(const Win32Window& form, const wchar_t* systemClass, DWORD style, DWORD extendedStyle = 0)
+inline HWND createChild(const Win32Window& form, const wchar_t* systemClass, DWORD style,
+                        const platform::InitialState& state, DWORD extendedStyle = 0)
 {
-    HWND child = CreateWindowExW(extendedStyle, systemClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                 form.hwnd(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (child == nullptr) cannotMakeWindow("a control");
-    return child;
+    return createWindow(systemClass, WS_CHILD | WS_VISIBLE | style, extendedStyle, state, form.hwnd(), "a control");
 }
 
 inline std::optional<platform::Key> libraryKey(WPARAM virtualKey)
@@ -35,7 +33,11 @@ inline std::optional<platform::Key> libraryKey(WPARAM virtualKey)
 template <class Base, class Events>
 class Win32Focusable : public NativeWindow<Base> {
 public:
-    Win32Focusable(HWND hwnd, Events& events) : NativeWindow<Base>(hwnd), events_(events) { this->subclass(); }
+    Win32Focusable(HWND hwnd, const platform::InitialState& state, Events& events)
+        : NativeWindow<Base>(hwnd, state), events_(events)
+    {
+        this->subclass();
+    }
 
 protected:
     Events& events() const { return events_; }

@@ -10,8 +10,10 @@
 namespace gui::win32 {
 namespace {
 
-// The form class of that name, registered with the first form of that class.
-const wchar_t* formClass(const std::wstring& name)
+// The form class of that name, registered with the first form of that class. Its icons are the
+// icon resource's at the system's density, where every form of the class shows them until it is
+// given icons of its own: the sizes of another density.
+const wchar_t* formClass(const std::wstring& name, const std::wstring& iconName)
 {
     const HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -21,25 +23,27 @@ const wchar_t* formClass(const std::wstring& name)
     windowClass.hInstance = program;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name.c_str();
+    if (!iconName.empty()) {
+        const int pixelsPerInch = density::ofSystem();
+        windowClass.hIcon = loadIcon(iconName, SM_CXICON, SM_CYICON, pixelsPerInch);
+        windowClass.hIconSm = loadIcon(iconName, SM_CXSMICON, SM_CYSMICON, pixelsPerInch);
+    }
     if (RegisterClassExW(&windowClass) == 0) cannotMakeWindow("the window class");
     return name.c_str();
 }
 
-HWND createForm(const std::wstring& windowClass)
-{
-    HWND form = CreateWindowExW(0, formClass(windowClass), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                nullptr);
-    if (form == nullptr) cannotMakeWindow("the window");
-    return form;
-}
+constexpr DWORD formStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 class Win32Form : public NativeWindow<platform::NativeForm> {
 public:
-    Win32Form(platform::FormEvents& events, const std::wstring& windowClass, const std::wstring& iconName)
-        : NativeWindow(createForm(windowClass)), events_(events), icons_(hwnd(), iconName)
+    Win32Form(platform::FormEvents& events, const std::wstring& windowClass, const std::wstring& iconName,
+              const platform::InitialState& state)
+        : NativeWindow(createWindow(formClass(windowClass, iconName), formStyle, 0, state, nullptr, "the window"),
+                       state),
+          events_(events), icons_(hwnd(), iconName), placed_(state.bounds)
     {
-        icons_.showAt(density::ofWindow(hwnd()));
+        if (const int pixelsPerInch = density::ofWindow(hwnd()); pixelsPerInch != density::ofSystem())
+            icons_.showAt(pixelsPerInch);
     }
 
     bool takeKey(platform::Key key) { return events_.nativeKey(key); }
@@ -253,9 +257,21 @@ private:
 }  // namespace
 
 std::unique_ptr<platform::NativeForm> makeForm(platform::FormEvents& events, const std::wstring& windowClass,
-                                               const std::wstring& iconName)
+                                               const std::wstring& iconName, const platform::InitialState& state)
 {
-    return std::make_unique<Win32Form>(events, windowClass, iconName);
+    return std::make_unique<Win32Form>(events, windowClass, iconName, state);
+}
+
+platform::Size newFormFrameSize(int pixelsPerInch)
+{
+    const SIZE frame = density::newWindowFrame(formStyle, 0, pixelsPerInch);
+    return {frame.cx, frame.cy};
+}
+
+platform::Size newFormDesignedFrameSize(int pixelsPerInch)
+{
+    const SIZE frame = density::frameAt(formStyle, 0, pixelsPerInch);
+    return {frame.cx, frame.cy};
 }
 
 bool formTakesTab(const MSG& message)

@@ -5,7 +5,6 @@
 #include <utility>
 
 namespace gui::win32 {
-namespace {
 
 // Not shared (LR_SHARED): the system would hand back the first size it loaded, whatever the size
 // asked for.
@@ -16,8 +15,6 @@ HICON loadIcon(const std::wstring& name, int widthMetric, int heightMetric, int 
                                          density::metricAt(heightMetric, pixelsPerInch), LR_DEFAULTCOLOR));
 }
 
-}  // namespace
-
 WindowIcons::WindowIcons(HWND window, std::wstring resourceName)
     : window_(window), resourceName_(std::move(resourceName))
 {
@@ -26,7 +23,7 @@ WindowIcons::WindowIcons(HWND window, std::wstring resourceName)
 // The window lets go of them before they are freed.
 WindowIcons::~WindowIcons()
 {
-    give(nullptr, nullptr);
+    if (big_ != nullptr || small_ != nullptr) give(nullptr, nullptr);
 }
 
 void WindowIcons::showAt(int pixelsPerInch)

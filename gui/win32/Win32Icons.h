@@ -10,6 +10,10 @@
 
 namespace gui::win32 {
 
+// The icon resource of that name at the size of a pair of GetSystemMetrics' indexes at a density.
+HICON loadIcon(const std::wstring& name, int widthMetric, int heightMetric, int pixelsPerInch);
+
+// Until showAt is called, the window shows its class's icons.
 class WindowIcons {
 public:
     // Of the icon resource of that name; none if the name is empty.

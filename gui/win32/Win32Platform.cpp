@@ -48,29 +48,37 @@ public:
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
-    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events,
-                                                     std::string_view windowClass) override
+    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view windowClass,
+                                                     const platform::InitialState& state) override
     {
-        return makeForm(events, toWide(windowClass), iconName_);
+        return makeForm(events, toWide(windowClass), iconName_, state);
     }
-    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent) override
+    platform::Size newFormFrameSize(int pixelsPerInch) const override { return win32::newFormFrameSize(pixelsPerInch); }
+    platform::Size newFormDesignedFrameSize(int pixelsPerInch) const override
     {
-        return makeLabel(dynamic_cast<const Win32Window&>(parent));
+        return win32::newFormDesignedFrameSize(pixelsPerInch);
     }
-    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent,
-                                                          platform::ButtonEvents& events) override
+    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent,
+                                                       const platform::InitialState& state) override
     {
-        return makeButton(dynamic_cast<const Win32Window&>(parent), events);
+        return makeLabel(dynamic_cast<const Win32Window&>(parent), state);
     }
-    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent,
-                                                     platform::EditEvents& events) override
+    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm& parent, platform::ButtonEvents& events,
+                                                          const platform::InitialState& state) override
     {
-        return makeEdit(dynamic_cast<const Win32Window&>(parent), events);
+        return makeButton(dynamic_cast<const Win32Window&>(parent), events, state);
+    }
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm& parent, platform::EditEvents& events,
+                                                     const platform::InitialState& state) override
+    {
+        return makeEdit(dynamic_cast<const Win32Window&>(parent), events, state);
     }
     std::unique_ptr<platform::NativeNumberField> createNumberField(platform::NativeForm& parent,
-                                                                   platform::NumberFieldEvents& events) override
+                                                                   platform::NumberFieldEvents& events,
+                                                                   const platform::InitialState& state,
+                                                                   int arrowsWidth) override
     {
-        return makeNumberField(dynamic_cast<const Win32Window&>(parent), events);
+        return makeNumberField(dynamic_cast<const Win32Window&>(parent), events, state, arrowsWidth);
     }
     // The real density: the manifest declares the program aware of it, so Windows does not stretch.
     int pixelsPerInchAt(int left, int top) const override { return density::atPoint({left, top}); }

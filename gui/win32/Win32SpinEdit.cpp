@@ -25,8 +25,10 @@ RECT inParent(HWND child)
 // program may set them, and the up-down then shows them again as the library last gave them.
 class Win32UpDown : public Win32Window, public AccessibleSource {
 public:
-    Win32UpDown(const Win32Window& form, platform::NumberFieldEvents& events)
-        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK | UDS_ALIGNRIGHT)),
+    // Of the size given, for the editor to move it to.
+    Win32UpDown(const Win32Window& form, platform::NumberFieldEvents& events, platform::Size size)
+        : Win32Window(createChild(form, UPDOWN_CLASSW, UDS_NOTHOUSANDS | UDS_HOTTRACK | UDS_ALIGNRIGHT,
+                                  {{0, 0, size.width, size.height}, {}, {}, {}})),
           events_(events)
     {
         subclass();
@@ -115,9 +117,12 @@ private:
 
 class Win32SpinEdit : public Win32Edit<platform::NativeNumberField, platform::NumberFieldEvents> {
 public:
-    Win32SpinEdit(const Win32Window& form, platform::NumberFieldEvents& events)
-        : Win32Edit(form, events), arrows_(form, events)
+    Win32SpinEdit(const Win32Window& form, platform::NumberFieldEvents& events, const platform::InitialState& state,
+                  int arrowsWidth)
+        : Win32Edit(form, events, state), arrows_(form, events, {arrowsWidth, state.bounds.height}),
+          arrowsWidth_(arrowsWidth)
     {
+        alignArrows();
     }
     void showValue(int value, platform::ValueRange range, bool tellAssistiveTools) override
     {
@@ -131,14 +136,7 @@ public:
         SetWindowPos(arrows_.hwnd(), nullptr, 0, 0, arrowsWidth_, bounds.height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         Win32Edit::setBounds(bounds);
-        arrows_.alignTo(hwnd());
-        // An up-down may keep a width of its own there (Wine's: 16 pixels at every density): the
-        // arrows take the library's, from the same right edge, and the editor gives way.
-        const RECT placed = inParent(arrows_.hwnd()), editor = inParent(hwnd());
-        const int wider = arrowsWidth_ - (placed.right - placed.left);
-        if (wider == 0) return;
-        MoveWindow(hwnd(), editor.left, editor.top, editor.right - editor.left - wider, editor.bottom - editor.top, TRUE);
-        MoveWindow(arrows_.hwnd(), placed.left - wider, placed.top, arrowsWidth_, placed.bottom - placed.top, TRUE);
+        alignArrows();
     }
     // The arrows stay right after the editor, so that nothing comes between the label and either.
     void placeAfter(HWND label) override
@@ -159,6 +157,19 @@ protected:
     }
 
 private:
+    // The editor at the field's bounds and the arrows at their size, anywhere.
+    void alignArrows()
+    {
+        arrows_.alignTo(hwnd());
+        // An up-down may keep a width of its own there (Wine's: 16 pixels at every density): the
+        // arrows take the library's, from the same right edge, and the editor gives way.
+        const RECT placed = inParent(arrows_.hwnd()), editor = inParent(hwnd());
+        const int wider = arrowsWidth_ - (placed.right - placed.left);
+        if (wider == 0) return;
+        MoveWindow(hwnd(), editor.left, editor.top, editor.right - editor.left - wider, editor.bottom - editor.top, TRUE);
+        MoveWindow(arrows_.hwnd(), placed.left - wider, placed.top, arrowsWidth_, placed.bottom - placed.top, TRUE);
+    }
+
     Win32UpDown arrows_;
     int arrowsWidth_ = 0;
 };
@@ -166,9 +177,10 @@ private:
 }  // namespace
 
 std::unique_ptr<platform::NativeNumberField> makeNumberField(const Win32Window& form,
-                                                             platform::NumberFieldEvents& events)
+                                                             platform::NumberFieldEvents& events,
+                                                             const platform::InitialState& state, int arrowsWidth)
 {
-    return std::make_unique<Win32SpinEdit>(form, events);
+    return std::make_unique<Win32SpinEdit>(form, events, state, arrowsWidth);
 }
 
 }  // namespace gui::win32

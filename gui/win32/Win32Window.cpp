@@ -49,10 +49,27 @@ std::wstring windowText(HWND window)
     return text;
 }
 
+HWND createWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const platform::InitialState& state,
+                  HWND parent, const char* what)
+{
+    const platform::Rect& bounds = state.bounds;
+    HWND window = CreateWindowExW(extendedStyle, windowClass, toWide(state.text).c_str(), style, bounds.left,
+                                  bounds.top, bounds.width, bounds.height, parent, nullptr, GetModuleHandleW(nullptr),
+                                  nullptr);
+    if (window == nullptr) cannotMakeWindow(what);
+    return window;
+}
+
+Win32Window::Win32Window(HWND hwnd, const platform::InitialState& state) : hwnd_(hwnd)
+{
+    libraryWindows()[hwnd_] = this;
+    useFont(state.font, FALSE);
+    useBackground(state.color.value_or(background_));
+}
+
 Win32Window::Win32Window(HWND hwnd) : hwnd_(hwnd)
 {
     libraryWindows()[hwnd_] = this;
-    showBackground(background_);
 }
 
 Win32Window::~Win32Window()
@@ -84,8 +101,10 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam)
     return callOriginal(message, wParam, lParam);
 }
 
+// A window made right after the label is there already.
 void Win32Window::placeAfter(HWND label)
 {
+    if (GetWindow(label, GW_HWNDNEXT) == hwnd_) return;
     SetWindowPos(hwnd_, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -114,12 +133,17 @@ LRESULT Win32Window::callOriginal(UINT message, WPARAM wParam, LPARAM lParam)
 
 void Win32Window::showFont(const platform::FontSpec& wanted)
 {
+    useFont(wanted, TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Window::useFont(const platform::FontSpec& wanted, BOOL redraw)
+{
     HFONT font = createFont(wanted);
-    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
     if (font_ != nullptr) DeleteObject(font_);
     font_ = font;
     textColor_ = wanted.color;
-    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 HBRUSH Win32Window::backgroundBrush() const
@@ -131,10 +155,15 @@ HBRUSH Win32Window::backgroundBrush() const
 
 void Win32Window::showBackground(platform::Color color)
 {
+    useBackground(color);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Window::useBackground(platform::Color color)
+{
     if (brush_ != nullptr) DeleteObject(brush_);
     brush_ = systemColorIndex(color) ? nullptr : CreateSolidBrush(toColorRef(color));
     background_ = color;
-    InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 }  // namespace gui::win32

@@ -39,6 +39,10 @@ public:
     static LRESULT CALLBACK procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
+    // Of a window made hidden, or in a hidden form, with its text and place: it takes its font and
+    // colour without being drawn, as it will be drawn as it shows.
+    Win32Window(HWND hwnd, const platform::InitialState& state);
+    // Of a window in the system's font and colours.
     explicit Win32Window(HWND hwnd);
     virtual ~Win32Window();
 
@@ -53,6 +57,9 @@ protected:
     void showBackground(platform::Color color);
 
 private:
+    void useFont(const platform::FontSpec& wanted, BOOL redraw);
+    void useBackground(platform::Color color);
+
     static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                               DWORD_PTR window);
 
@@ -65,6 +72,11 @@ private:
 };
 
 std::wstring windowText(HWND window);
+
+// A window of a class, with its text and its bounds (in its parent's client area, or on the
+// screen), made at once as it is to be; a window that the system would not make ends the program.
+HWND createWindow(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const platform::InitialState& state,
+                  HWND parent, const char* what);
 
 // A window that the system would not make ends the program, saying why.
 void cannotMakeWindow(const char* what);

@@ -98,6 +98,8 @@ struct Native {
     platform::ValueRange shownRange;
     int valuesTold = 0;
     int arrowsWidth = 0;
+    // Requests of the state that the native control was made with, made after it was made.
+    int stateSetAgain = 0;
 };
 
 class FakePlatform;
@@ -115,11 +117,23 @@ public:
     FakeNative(FakePlatform& platform, Native& record) : platform_(platform), record_(record) {}
     Native& record() const override { return record_; }
 
-    void setBounds(const platform::Rect& bounds) override { record_.bounds = bounds; }
+    void setBounds(const platform::Rect& bounds) override
+    {
+        record_.bounds = bounds;
+        ++record_.stateSetAgain;
+    }
     void setText(std::string_view utf8) override;
     std::string text() const override { return record_.text; }
-    void setFont(const platform::FontSpec& font) override { record_.font = font; }
-    void setColor(platform::Color color) override { record_.color = color; }
+    void setFont(const platform::FontSpec& font) override
+    {
+        record_.font = font;
+        ++record_.stateSetAgain;
+    }
+    void setColor(platform::Color color) override
+    {
+        record_.color = color;
+        ++record_.stateSetAgain;
+    }
     void setFocus(platform::FocusReason reason) override;
     bool holdsFocus() const override;
     bool takesInput() const override { return record_.takesInput; }
@@ -168,7 +182,11 @@ public:
         record_.shownRange = range;
         record_.valuesTold += tellAssistiveTools;
     }
-    void setArrowsWidth(int width) override { record_.arrowsWidth = width; }
+    void setArrowsWidth(int width) override
+    {
+        record_.arrowsWidth = width;
+        ++record_.stateSetAgain;
+    }
 };
 
 // Its text metrics are simple on purpose, and unlike the layout's: a line measures the font's
@@ -225,31 +243,54 @@ public:
             if (auto* control = dynamic_cast<gui::TControl*>(component); control && control->HandleAllocated())
                 of(control).name = control->Name();
     }
+    // The native controls' names in the order they were made.
+    std::vector<std::string> madeInOrder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& native : records_) names.push_back(native->name);
+        return names;
+    }
     // Entries of the log from the given one on.
     std::vector<std::string> logSince(std::size_t start) const { return {log.begin() + long(start), log.end()}; }
 
-    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view windowClass) override
+    std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view windowClass,
+                                                     const platform::InitialState& state) override
     {
-        Native& native = record(std::ref(events));
+        Native& native = record(std::ref(events), state);
         native.windowClass = windowClass;
         return std::make_unique<FakeForm>(*this, native);
     }
-    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm&) override
+    // As the form's frameSize and designedFrameSize give them.
+    platform::Size newFormFrameSize(int pixelsPerInch) const override
     {
-        return std::make_unique<FakeLabel>(*this, record(std::nullopt));
+        return fixedFrame ? *fixedFrame : newFormDesignedFrameSize(pixelsPerInch);
     }
-    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm&, platform::ButtonEvents& events) override
+    platform::Size newFormDesignedFrameSize(int pixelsPerInch) const override
     {
-        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(std::ref(events)));
+        return {frameAt96.width * pixelsPerInch / 96, frameAt96.height * pixelsPerInch / 96};
     }
-    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm&, platform::EditEvents& events) override
+    std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm&, const platform::InitialState& state) override
     {
-        return std::make_unique<FakeEdit<>>(*this, record(std::ref(events)));
+        return std::make_unique<FakeLabel>(*this, record(std::nullopt, state));
+    }
+    std::unique_ptr<platform::NativeControl> createButton(platform::NativeForm&, platform::ButtonEvents& events,
+                                                          const platform::InitialState& state) override
+    {
+        return std::make_unique<FakeNative<platform::NativeControl>>(*this, record(std::ref(events), state));
+    }
+    std::unique_ptr<platform::NativeEdit> createEdit(platform::NativeForm&, platform::EditEvents& events,
+                                                     const platform::InitialState& state) override
+    {
+        return std::make_unique<FakeEdit<>>(*this, record(std::ref(events), state));
     }
     std::unique_ptr<platform::NativeNumberField> createNumberField(platform::NativeForm&,
-                                                                   platform::NumberFieldEvents& events) override
+                                                                   platform::NumberFieldEvents& events,
+                                                                   const platform::InitialState& state,
+                                                                   int arrowsWidth) override
     {
-        return std::make_unique<FakeNumberField>(*this, record(std::ref(events)));
+        Native& native = record(std::ref(events), state);
+        native.arrowsWidth = arrowsWidth;
+        return std::make_unique<FakeNumberField>(*this, native);
     }
     bool installedUnderItsName(std::string_view) const override { return true; }
     bool drawsEveryCharacter(const platform::FontSpec& font, std::string_view utf8) const override
@@ -296,11 +337,15 @@ public:
 
 private:
     // A label has no events.
-    Native& record(std::optional<Events::Kind> events)
+    Native& record(std::optional<Events::Kind> events, const platform::InitialState& state)
     {
         records_.push_back(std::make_unique<Native>());
         Native& native = *records_.back();
         if (events) native.events.emplace(*events, focused, native);
+        native.bounds = state.bounds;
+        native.text = state.text;
+        native.font = state.font;
+        native.color = state.color;
         return native;
     }
 
@@ -312,6 +357,7 @@ void FakeNative<Base>::setText(std::string_view utf8)
 {
     record_.text = utf8;
     ++record_.setTextCount;
+    ++record_.stateSetAgain;
     platform_.log.push_back(record_.name + " setText " + record_.text);
     if (platform_.onSetText) platform_.onSetText(record_);
     // Every window system reports the change of an edit's text, whoever made it.
@@ -335,6 +381,7 @@ bool FakeNative<Base>::holdsFocus() const
 inline void FakeForm::setBounds(const platform::Rect& bounds)
 {
     record_.bounds = bounds;
+    ++record_.stateSetAgain;
     platform_.log.push_back(record_.name + " setBounds " + std::to_string(bounds.left) + "," + std::to_string(bounds.top) +
                             " " + std::to_string(bounds.width) + "x" + std::to_string(bounds.height));
 }

@@ -237,11 +237,17 @@ TEST_F(FormPlacement, TheFrameIsComparedAtTodaysDensityBeforeAndAfterTheDensityC
     EXPECT_EQ(Form1->PlacedFrame(), suggested);
 }
 
-// A window that opens maximised or minimised leaves its frame to the window system.
-TEST_F(FormPlacement, AWindowThatIsNotInItsNormalStateIsNotPlaced)
+// A window that opens maximised or minimised is made at its laid-out frame, the one it is restored
+// to, and is not placed again while it is not in its normal state.
+TEST_F(FormPlacement, AWindowThatIsNotInItsNormalStateIsNotPlacedAgain)
 {
-    open([](fake::FakePlatform& platform) { platform.formState = WindowState::Maximized; });
-    EXPECT_EQ(form().bounds, Rect{});
+    open([](fake::FakePlatform& platform) {
+        platform.formState = WindowState::Maximized;
+        platform.fixedFrame = Size{12, 36};
+    });
+    EXPECT_EQ(form().bounds, (Rect{192, 81, 312 + 12, 222 + 36}));
+    form().events->nativeFrameChanged();
+    EXPECT_EQ(placements(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // to the screen's density and font, labels sized to their captions, and the colours.
 
 #include "MainWindow.h"
+#include "rules/NumberFieldArrows.h"
 
 #include <cmath>
 #include <map>
@@ -125,6 +126,42 @@ TEST_F(Layout, AChangeOfDensityLaysTheWindowOutAgainFromItsDesign)
         EXPECT_EQ(is.font.pixelHeight, was.font.pixelHeight);
     }
     EXPECT_EQ(Form1->ClientScale(), (gui::platform::Ratio{1, 1}));
+}
+
+// Each native window is made as it is to show, the form at its frame and each control with its
+// place, text, font and colour, in one request: a window system that makes a window in one call
+// (Win32's CreateWindowEx) is asked nothing more of these before the window first shows.
+TEST_F(Layout, EachWindowIsMadeShowingItsWholeStateAndNothingOfItIsSetAgain)
+{
+    const fake::FakePlatform& platform = open();
+    EXPECT_EQ(form().bounds, Form1->PlacedFrame());
+    EXPECT_EQ(form().text, Form1->Caption());
+    EXPECT_EQ(form().stateSetAgain, 0);
+    for (gui::TControl* control : Form1->Controls()) {
+        SCOPED_TRACE(control->Name());
+        EXPECT_EQ(native(control).bounds, (gui::platform::Rect{control->Left(), control->Top(), control->Width(),
+                                                               control->Height()}));
+        EXPECT_EQ(native(control).text, control->Text());
+        ASSERT_TRUE(native(control).font.has_value());
+        EXPECT_EQ(native(control).font->face, control->NativeFont().face);
+        EXPECT_EQ(native(control).font->pixelHeight, control->NativeFont().pixelHeight);
+        EXPECT_EQ(native(control).stateSetAgain, 0);
+    }
+    const gui::TSpinEdit& field = *Form1->SpinEdit1;
+    EXPECT_EQ(spin().arrowsWidth, gui::rules::numberFieldArrowsWidth({field.Width(), field.Height()},
+                                                                      platform.arrowWidthAt96));
+}
+
+// A label's focus control is made right after the label, whatever their order in the description,
+// so that it has its place beside the label from the start; the tab order stays the description's.
+TEST_F(Layout, ALabelsFocusControlIsMadeRightAfterTheLabel)
+{
+    const fake::FakePlatform& platform = open();
+    EXPECT_EQ(platform.madeInOrder(),
+              (std::vector<std::string>{"Form1", "Label1", "SpinEdit1", "Label2", "Edit1", "Button1"}));
+    EXPECT_EQ(Form1->ActiveControl(), Form1->SpinEdit1);
+    form().events->nativeKey(gui::platform::Key::Tab);
+    EXPECT_EQ(Form1->ActiveControl(), Form1->Button1);
 }
 
 TEST_F(Layout, EveryControlButTheButtonIsAskedForItsColour)

@@ -191,8 +191,9 @@ TEST_F(SpinEdit, EachNotchOfTheWheelIsOneStepOfTheArrows)
 TEST_F(SpinEdit, WithoutItsEditorNothingTheUserTypesGoesIn)
 {
     open();
-    EXPECT_EQ(spin().readOnly, false);
-    EXPECT_EQ(edit().readOnly, std::nullopt);  // a plain edit is not asked
+    // A native field is made taking edits: neither is asked.
+    EXPECT_EQ(spin().readOnly, std::nullopt);
+    EXPECT_EQ(edit().readOnly, std::nullopt);
     Form1->SpinEdit1->SetEditorEnabled(false);
     EXPECT_EQ(spin().readOnly, true);
     for (char32_t typed : {U'5', U'\b', char32_t(22), char32_t(24), char32_t(127)}) {

@@ -12,29 +12,42 @@ public:
     explicit RelayPlatform(std::unique_ptr<gui::platform::Platform> real) : real_(std::move(real)) {}
 
     void beep() override { real_->beep(); }
-    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::FormEvents& events,
-                                                          std::string_view windowClass) override
+    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::FormEvents& events, std::string_view windowClass,
+                                                          const gui::platform::InitialState& state) override
     {
-        return real_->createForm(events, windowClass);
+        return real_->createForm(events, windowClass, state);
     }
-    std::unique_ptr<gui::platform::NativeLabel> createLabel(gui::platform::NativeForm& parent) override
+    gui::platform::Size newFormFrameSize(int pixelsPerInch) const override
     {
-        return real_->createLabel(parent);
+        return real_->newFormFrameSize(pixelsPerInch);
+    }
+    gui::platform::Size newFormDesignedFrameSize(int pixelsPerInch) const override
+    {
+        return real_->newFormDesignedFrameSize(pixelsPerInch);
+    }
+    std::unique_ptr<gui::platform::NativeLabel> createLabel(gui::platform::NativeForm& parent,
+                                                            const gui::platform::InitialState& state) override
+    {
+        return real_->createLabel(parent, state);
     }
     std::unique_ptr<gui::platform::NativeControl> createButton(gui::platform::NativeForm& parent,
-                                                               gui::platform::ButtonEvents& events) override
+                                                               gui::platform::ButtonEvents& events,
+                                                               const gui::platform::InitialState& state) override
     {
-        return real_->createButton(parent, events);
+        return real_->createButton(parent, events, state);
     }
     std::unique_ptr<gui::platform::NativeEdit> createEdit(gui::platform::NativeForm& parent,
-                                                          gui::platform::EditEvents& events) override
+                                                          gui::platform::EditEvents& events,
+                                                          const gui::platform::InitialState& state) override
     {
-        return real_->createEdit(parent, events);
+        return real_->createEdit(parent, events, state);
     }
     std::unique_ptr<gui::platform::NativeNumberField> createNumberField(gui::platform::NativeForm& parent,
-                                                                        gui::platform::NumberFieldEvents& events) override
+                                                                        gui::platform::NumberFieldEvents& events,
+                                                                        const gui::platform::InitialState& state,
+                                                                        int arrowsWidth) override
     {
-        return real_->createNumberField(parent, events);
+        return real_->createNumberField(parent, events, state, arrowsWidth);
     }
     int pixelsPerInchAt(int left, int top) const override { return real_->pixelsPerInchAt(left, top); }
     gui::platform::Rect workAreaAt(int left, int top) const override { return real_->workAreaAt(left, top); }

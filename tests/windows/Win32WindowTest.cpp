@@ -305,4 +305,63 @@ TEST_F(Win32WindowTest, ASubclassMadeAfterTheLibrarysStaysAsTheControlGoes)
     }
 }
 
+// What the form and its controls are sent as they are made that sets again what a window could be
+// made with: a text, icons, a font that redraws, a place, a size or a place in z-order; each as its
+// window's class and the message.
+std::vector<std::string> setAgain;
+
+LRESULT CALLBACK watchSent(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    char windowClass[64] = {};
+    GetClassNameA(sent.hwnd, windowClass, sizeof windowClass);
+    const std::string kind = windowClass;
+    // The number field's editor and arrows are placed by the system, as the arrows' buddy, and
+    // again where its arrows keep a width of their own; the arrows are named after the label.
+    const bool numberField = kind == "Edit" || kind == "msctls_updown32";
+    switch (sent.message) {
+    case WM_SETTEXT:
+        if (kind != "msctls_updown32") setAgain.push_back(kind + " WM_SETTEXT");
+        break;
+    case WM_SETICON: setAgain.push_back(kind + " WM_SETICON"); break;
+    case WM_SETFONT:
+        if (sent.lParam != 0) setAgain.push_back(kind + " WM_SETFONT, redrawn");
+        break;
+    case WM_WINDOWPOSCHANGING:
+        if (const auto& position = *reinterpret_cast<const WINDOWPOS*>(sent.lParam);
+            (position.flags & SWP_NOZORDER) == 0 || (!numberField && (position.flags & (SWP_NOMOVE | SWP_NOSIZE)) !=
+                                                                          (SWP_NOMOVE | SWP_NOSIZE)))
+            setAgain.push_back(kind + " WM_WINDOWPOSCHANGING");
+        break;
+    default: break;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Each window is made by one CreateWindowEx as it is to show, the form at its frame and each
+// control with its text, place and font, in the z-order that names the controls after their
+// labels, and the icons are the window class's: nothing of it is set again as the form is built.
+TEST(Win32WindowMade, EachWindowIsMadeAsItShowsAndNothingOfItIsSetAgain)
+{
+    setAgain.clear();
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, &watchSent, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    gui::Application->CreateForm(Form1);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(setAgain, std::vector<std::string>{});
+    // It shows as it was made.
+    RECT frame{};
+    GetWindowRect(ourWindow(), &frame);
+    const gui::platform::Rect placed = Form1->PlacedFrame();
+    EXPECT_EQ(frame.left, placed.left);
+    EXPECT_EQ(frame.top, placed.top);
+    EXPECT_EQ(frame.right - frame.left, placed.width);
+    EXPECT_EQ(frame.bottom - frame.top, placed.height);
+    EXPECT_EQ(GetWindow(child(L"Static", L"n"), GW_HWNDNEXT), numberField());
+    EXPECT_EQ(textOf(button()), L"Licz silnię");
+    delete Form1;
+    Form1 = nullptr;
+    takeMessages();
+}
+
 }  // namespace
