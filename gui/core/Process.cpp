@@ -3,6 +3,9 @@
 #include "Application.h"
 #include "rules/ProgramName.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #ifndef _WIN32
 #include <cerrno>
 #include <fcntl.h>
@@ -43,6 +46,26 @@ std::string programName()
 #else
     return Application->Title();
 #endif
+}
+
+BoundedEnd::BoundedEnd(int status, std::chrono::milliseconds within)
+    : watchdog_([this, status, within] {
+          std::unique_lock lock(mutex_);
+          if (finished_.wait_for(lock, within, [this] { return done_; })) return;
+          std::fflush(nullptr);
+          std::_Exit(status);
+      })
+{
+}
+
+BoundedEnd::~BoundedEnd()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+    }
+    finished_.notify_one();
+    watchdog_.join();
 }
 
 }  // namespace gui

@@ -2,7 +2,11 @@
 
 // What the library does for its process as a whole, before and outside any window.
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace gui {
 
@@ -23,5 +27,22 @@ void keepOneHeap();
 // The program's name, with which its messages on stderr begin: on Linux its executable's file
 // name, whatever name it was started by, made fit for one line.
 std::string programName();
+
+// A step of the process's end that runs code not the program's own, which may never return: while
+// one lives, a thread of its own ends the process with the status given, stdio flushed, once the
+// time given has passed.
+class BoundedEnd {
+public:
+    BoundedEnd(int status, std::chrono::milliseconds within);
+    ~BoundedEnd();
+    BoundedEnd(const BoundedEnd&) = delete;
+    BoundedEnd& operator=(const BoundedEnd&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread watchdog_;
+};
 
 }  // namespace gui
