@@ -177,17 +177,18 @@ void TApplication::Exiting()
         std::fflush(nullptr);
         std::_Exit(EXIT_FAILURE);
     }
-    // The code given to exit() is not told to the library: a teardown that does not end is a
-    // fault, and ends the process as failed rather than passing it as a success.
-    End(EXIT_FAILURE);
+    // Unbounded: the code given to exit() is not told to the library, and some run-times run this
+    // where no thread can start (Windows' as a module detaches, under the loader's lock).
+    Shutdown();
 }
 
 void TApplication::End(int status)
 {
     // Qt 6.4's Wayland client, as it disconnects, can wait for ever for its event thread, which
     // waits in turn for a read of the connection that the client prepared and never cancelled. The
-    // process ends all the same, as it would have: the teardown is bounded, not left out, so that
-    // what the program leaves is still freed and checked for leaks wherever it ends in time.
+    // process ends all the same, with the status it was ending with: the teardown is bounded, not
+    // left out, so that what the program leaves is still freed, and checked for leaks, wherever
+    // the teardown ends in time.
     const BoundedEnd bound(status, teardownBound);
     Shutdown();
 }

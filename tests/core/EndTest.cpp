@@ -1,5 +1,5 @@
-// The process ends, with the status it was ending with, even where the window system never returns
-// from its teardown (as Qt's Wayland client may not).
+// Where the library ends the process itself, it ends with the status it was ending with, even where
+// the window system never returns from its teardown (as Qt's Wayland client may not).
 
 #include "FakePlatform.h"
 #include "Unit1.h"
@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 
 namespace {
 
 class PlatformThatNeverEnds : public fake::FakePlatform {
 public:
+    explicit PlatformThatNeverEnds(bool makesWindows) : makesWindows_(makesWindows) {}
     ~PlatformThatNeverEnds() override
     {
         std::mutex mutex;
@@ -22,6 +24,16 @@ public:
         std::unique_lock lock(mutex);
         never.wait(lock, [] { return false; });
     }
+
+    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::FormEvents& events,
+                                                          std::string_view windowClass) override
+    {
+        if (!makesWindows_) throw std::runtime_error("Brak okna");
+        return FakePlatform::createForm(events, windowClass);
+    }
+
+private:
+    bool makesWindows_;
 };
 
 TEST(End, TheProcessEndsWithItsStatusWhereTheWindowSystemsTeardownNeverReturns)
@@ -29,21 +41,20 @@ TEST(End, TheProcessEndsWithItsStatusWhereTheWindowSystemsTeardownNeverReturns)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const struct {
         const char* how;
-        std::function<void()> end;
+        bool makesWindows;
         int status;
     } cases[] = {
-        // The main form closed: the program's work is done.
-        {"the loop ends", [] { gui::Application->Run(); }, EXIT_SUCCESS},
-        // exit() from elsewhere, with a code that the library is not told.
-        {"exit() with the window system up", [] { std::exit(EXIT_SUCCESS); }, EXIT_FAILURE},
+        // The main form closed, and the loop with it: the program's work is done.
+        {"the loop ends", true, EXIT_SUCCESS},
+        {"the main form cannot be built", false, EXIT_FAILURE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         EXPECT_EXIT(
             {
-                gui::Application->UsePlatform(std::make_unique<PlatformThatNeverEnds>());
+                gui::Application->UsePlatform(std::make_unique<PlatformThatNeverEnds>(c.makesWindows));
                 gui::Application->CreateForm(Form1);
-                c.end();
+                gui::Application->Run();
                 std::_Exit(2);
             },
             testing::ExitedWithCode(c.status), "");
