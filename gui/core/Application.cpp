@@ -177,8 +177,7 @@ void TApplication::Exiting()
         std::fflush(nullptr);
         std::_Exit(EXIT_FAILURE);
     }
-    // Unbounded: the code given to exit() is not told to the library, and some run-times run this
-    // where no thread can start (Windows' as a module detaches, under the loader's lock).
+    // Unbounded: the code given to exit() is not told to the library, which could not pass it on.
     Shutdown();
 }
 
