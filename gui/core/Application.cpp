@@ -7,6 +7,7 @@
 #include "rules/ErrorText.h"
 #include "system/Process.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -32,6 +33,11 @@ public:
         if (applicationLives) Application->Exiting();
     }
 };
+
+// How long the window system may take to end as the process ends. Its own teardown takes a
+// fraction of a second, under valgrind too; one that takes longer waits for something that will
+// not come.
+constexpr std::chrono::seconds teardownBound{2};
 
 // The window system's loop that is running, counted by its frames on the stack.
 class RunningLoop {
@@ -75,7 +81,7 @@ void TApplication::BuildForm(const ClassInfo& formClass, const std::function<TFo
         // stdio, not iostream, whose locale machinery would triple the statically linked program.
         std::fprintf(stderr, "%s: %s\n", system::programName().c_str(), error.what());
         ShowException(error.what());
-        Shutdown();
+        End(EXIT_FAILURE);
         std::exit(EXIT_FAILURE);
     }
     if (mainForm_ == nullptr) mainForm_ = form;
@@ -100,7 +106,8 @@ void TApplication::Run()
         const RunningLoop running(runningLoops_);
         Platform().run();
     }
-    Shutdown();
+    // The program's work is done, and main returns 0 after this.
+    End(EXIT_SUCCESS);
 }
 
 void TApplication::Terminate()
@@ -167,6 +174,18 @@ void TApplication::Exiting()
     // connection to the display breaks, after saying so on stderr). Freeing the forms from there,
     // with the loop on the stack and perhaps no display, would crash; so the process ends at once.
     if (runningLoops_ > 0) system::endAtOnce();
+    // Unbounded: the code given to exit() is not told to the library, which could not pass it on.
+    Shutdown();
+}
+
+void TApplication::End(int status)
+{
+    // Qt 6.4's Wayland client, as it disconnects, can wait for ever for its event thread, which
+    // waits in turn for a read of the connection that the client prepared and never cancelled. The
+    // process ends all the same, with the status it was ending with: the teardown is bounded, not
+    // left out, so that what the program leaves is still freed, and checked for leaks, wherever
+    // the teardown ends in time.
+    const system::BoundedEnd bound(status, teardownBound);
     Shutdown();
 }
 

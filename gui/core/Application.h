@@ -74,6 +74,9 @@ private:
     void reportException(std::exception_ptr exception) noexcept override;
     [[noreturn]] void cannotStart(std::string_view reason) override;
 
+    // Shutdown() where the library ends the process itself, with status: it ends with it even where
+    // the window system never returns from its teardown.
+    void End(int status);
     void BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
                    const std::function<void()>& forget);
 

@@ -4,7 +4,11 @@
 // system's side of the program. Each system has a file of its own (LinuxProcess.cpp,
 // WindowsProcess.cpp), which the build chooses.
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace gui::system {
 
@@ -33,5 +37,22 @@ std::string programName();
 // Ends the process at once with exit code 1, its buffered output written first: no destructor and
 // no exit handler runs, for where the window system's state leaves nothing that could be torn down.
 [[noreturn]] void endAtOnce();
+
+// A step of the process's end that runs code not the program's own, which may never return: while
+// one lives, a thread of its own ends the process with the status given, stdio flushed, once the
+// time given has passed.
+class BoundedEnd {
+public:
+    BoundedEnd(int status, std::chrono::milliseconds within);
+    ~BoundedEnd();
+    BoundedEnd(const BoundedEnd&) = delete;
+    BoundedEnd& operator=(const BoundedEnd&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread watchdog_;
+};
 
 }  // namespace gui::system
