@@ -39,6 +39,9 @@ public:
     void Terminate();
     // Frees the owned components, then the connection to the window system.
     void Shutdown();
+    // Shutdown() where the process is about to end with status (the end of main, exit(status)):
+    // it ends with it even where the window system never returns from its teardown.
+    void End(int status);
     // The process is ending, by exit() or the end of main, with the window system perhaps still up.
     void Exiting();
 
@@ -74,9 +77,6 @@ private:
     void reportException(std::exception_ptr exception) noexcept override;
     [[noreturn]] void cannotStart(std::string_view reason) override;
 
-    // Shutdown() where the library ends the process itself, with status: it ends with it even where
-    // the window system never returns from its teardown.
-    void End(int status);
     void BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
                    const std::function<void()>& forget);
 

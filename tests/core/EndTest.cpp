@@ -25,11 +25,11 @@ public:
         never.wait(lock, [] { return false; });
     }
 
-    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::FormEvents& events,
-                                                          std::string_view windowClass) override
+    std::unique_ptr<gui::platform::NativeForm> createForm(gui::platform::FormEvents& events, std::string_view windowClass,
+                                                          const gui::platform::InitialState& state) override
     {
         if (!makesWindows_) throw std::runtime_error("Brak okna");
-        return FakePlatform::createForm(events, windowClass);
+        return FakePlatform::createForm(events, windowClass, state);
     }
 
 private:

@@ -33,6 +33,6 @@ int runOnCountingPlatform(int argc, char** argv)
     Test test(*platform);
     gui::Application->UsePlatform(std::move(platform));
     const int failures = QTest::qExec(&test, argc, argv);
-    gui::Application->Shutdown();
+    gui::Application->End(failures);
     return failures;
 }
