@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -236,9 +237,29 @@ void NumberFieldWidget::setArrowsWidth(int width)
     placeArrows();
 }
 
+namespace {
+
+// One of a number field's arrows. Activating the window repaints the field, and the arrows over
+// it with it; where the palette shows an active window as an inactive one, the arrow is drawn
+// as in an active window either way, so that the style takes its bevel and glyph again from the
+// pixmaps it drew them into, which it keys by the window's state.
+class ArrowButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override
+    {
+        QToolButton::initStyleOption(option);
+        if (option->palette.isEqual(QPalette::Active, QPalette::Inactive)) option->state |= QStyle::State_Active;
+    }
+};
+
+}  // namespace
+
 QToolButton* NumberFieldWidget::makeArrow(Qt::ArrowType type, int direction)
 {
-    auto* arrow = new QToolButton(this);
+    auto* arrow = new ArrowButton(this);
     arrow->setArrowType(type);
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setCursor(Qt::ArrowCursor);

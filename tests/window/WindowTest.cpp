@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QMimeData>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -43,6 +45,18 @@ bool becomesActive(QWidget* window)
     if (onWayland()) return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     return QTest::qWaitForWindowActive(window);
 }
+
+// Draws as the application's style does, and keeps the state that it last drew a tool button in.
+class ToolButtonStates : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_ToolButton) last = option->state;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    mutable State last;
+};
 
 }  // namespace
 
@@ -731,6 +745,32 @@ private slots:
         const QString released = numberField()->text();
         QTest::qWait(300);
         QCOMPARE(numberField()->text(), released);
+    }
+
+    // Activating the window repaints the number field with its arrows. The style keys the pixmaps
+    // that it draws an arrow's bevel and glyph into by the state it is drawn in; where the palette
+    // shows an active window as an inactive one, the arrows are drawn in one state, and activating
+    // the window takes them from those pixmaps again instead of drawing them anew.
+    void anArrowIsDrawnInOneStateWhetherItsWindowIsActiveOrNot()
+    {
+        QToolButton* up = arrow(Qt::UpArrow);
+        QVERIFY(up->palette().isEqual(QPalette::Active, QPalette::Inactive));
+        // The arrow's child, so that it goes with the arrow whatever the outcome.
+        auto* states = new ToolButtonStates;
+        states->setParent(up);
+        up->setStyle(states);
+        QWidget other;
+        other.setWindowTitle("another window");
+        other.show();
+        other.activateWindow();
+        QVERIFY(becomesActive(&other));
+        up->repaint();
+        const QStyle::State inactive = states->last;
+        if (onWayland()) other.hide();
+        else window()->activateWindow();
+        QVERIFY(becomesActive(window()));
+        up->repaint();
+        QCOMPARE(states->last, inactive);
     }
 
     void enterInTheNumberFieldBeepsAndComputesNothing()
