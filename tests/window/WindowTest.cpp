@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -55,7 +56,16 @@ public:
         if (control == CC_ToolButton) last = option->state;
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
-    mutable State last;
+    // The state that a button of this style is drawn in as it is repainted now.
+    std::optional<State> drawnState(QWidget* button)
+    {
+        last.reset();
+        button->repaint();
+        return last;
+    }
+
+private:
+    mutable std::optional<State> last;
 };
 
 }  // namespace
@@ -764,13 +774,14 @@ private slots:
         other.show();
         other.activateWindow();
         QVERIFY(becomesActive(&other));
-        up->repaint();
-        const QStyle::State inactive = states->last;
+        const std::optional<QStyle::State> inactive = states->drawnState(up);
+        QVERIFY(inactive.has_value());
         if (onWayland()) other.hide();
         else window()->activateWindow();
         QVERIFY(becomesActive(window()));
-        up->repaint();
-        QCOMPARE(states->last, inactive);
+        const std::optional<QStyle::State> active = states->drawnState(up);
+        QVERIFY(active.has_value());
+        QCOMPARE(*active, *inactive);
     }
 
     void enterInTheNumberFieldBeepsAndComputesNothing()
