@@ -59,6 +59,7 @@ TApplication::TApplication() : TComponent(nullptr)
     // thread has started.
     system::openClosedStandardDescriptors();
     system::keepOneHeap();
+    system::mergeFreedMemoryAtOnce();
     applicationLives = true;
 }
 

@@ -33,6 +33,14 @@ void keepOneHeap()
 #endif
 }
 
+// Other C libraries on Linux (musl) keep no such lists.
+void mergeFreedMemoryAtOnce()
+{
+#ifdef __GLIBC__
+    mallopt(M_MXFAST, 0);
+#endif
+}
+
 // The last component of the file that /proc/self/exe links to; argv[0] names it only where /proc
 // is not mounted.
 std::string executableFileName()

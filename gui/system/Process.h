@@ -26,6 +26,14 @@ void openClosedStandardDescriptors();
 // first thread starts, as a heap once given stays.
 void keepOneHeap();
 
+// Makes the C library merge each small block of memory that is freed with its free neighbours at
+// once, as it does larger ones. By default it keeps small freed blocks apart, in lists by size, for
+// a block of the same size asked for soon after, and merges all of them in one pass whenever a large
+// block is asked for or freed, which the toolkit's start and end do some fifty times: a whole run
+// then takes about 0.35 M instructions more. Each thread's own cache of small blocks, which serves
+// one asked for again at once, stays.
+void mergeFreedMemoryAtOnce();
+
 // The executable's file name as the file system has it, in its raw bytes on Linux and in UTF-8 on
 // Windows: whatever name a command started the program under, or none (exec -a).
 std::string executableFileName();

@@ -14,6 +14,9 @@ void openClosedStandardDescriptors() {}
 // The C run-time library on Windows keeps one heap for every thread.
 void keepOneHeap() {}
 
+// The C run-time library's heap on Windows is the system's, which has no lists to turn off.
+void mergeFreedMemoryAtOnce() {}
+
 std::string executableFileName()
 {
     std::wstring path(MAX_PATH, L'\0');
