@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <array>
-
 namespace gui::qt {
 namespace {
 
@@ -17,11 +15,6 @@ namespace {
 // twice the threads, for the window systems and input methods that take more.
 constexpr system::RoomToStart roomForQt = {
     .descriptors = 16, .threads = 4, .addressSpaceBesidesStacks = std::size_t{32} << 20};
-
-// The window systems that Qt ships which show no widget window on a screen of this computer's: one
-// shows Vulkan surfaces only, one serves a VNC viewer elsewhere (and says so on stderr as it does).
-// Those that draw into memory are asked for on purpose, by tests, and show the window there.
-constexpr std::array<const char*, 2> showingNoWidgetWindow = {"vkkhrdisplay", "vnc"};
 
 // Qt draws on screens of 15 bits per pixel or more; on an 8-bit one it paints nothing at all.
 constexpr int leastColourDepth = 15;
@@ -44,15 +37,6 @@ std::optional<std::string> noScreen()
 {
     if (QGuiApplication::primaryScreen() != nullptr) return std::nullopt;
     return "the window system \"" + platformName() + "\" has no screen to show the window on (QT_QPA_PLATFORM)";
-}
-
-std::optional<std::string> windowSystemShowsNoWindowHere()
-{
-    const std::string name = platformName();
-    for (const char* showingNone : showingNoWidgetWindow)
-        if (name == showingNone)
-            return "the window system \"" + name + "\" shows no window on this computer's screen (QT_QPA_PLATFORM)";
-    return std::nullopt;
 }
 
 std::optional<std::string> tooFewColours()
@@ -85,7 +69,7 @@ std::optional<std::string> unfitScale()
 std::optional<std::string> reasonNotToShowWindows()
 {
     // In this order: the last two look at the screen that the first finds.
-    for (const auto check : {noScreen, windowSystemShowsNoWindowHere, tooFewColours, unfitScale})
+    for (const auto check : {noScreen, tooFewColours, unfitScale})
         if (auto reason = check()) return reason;
     return std::nullopt;
 }
