@@ -236,6 +236,7 @@ void TApplication::cannotStart(std::string_view reason)
 // From inside the loop, with the forms up: they are torn down as the program ends.
 void TApplication::cannotGoOn(std::string_view reason)
 {
+    if (endStatus_ != EXIT_SUCCESS) return;  // said once
     sayWhy(reason);
     endStatus_ = EXIT_FAILURE;
     Terminate();

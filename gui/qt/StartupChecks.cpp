@@ -52,18 +52,21 @@ std::optional<std::string> tooFewColours()
 // screen counts, as the window may be moved to it.
 std::optional<std::string> unfitScale()
 {
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const double scale = screen->devicePixelRatio();
-        if (rules::isDrawableScale(scale)) continue;
-        std::string givenBy;
-        for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
-            if (qEnvironmentVariableIsSet(variable)) givenBy += (givenBy.empty() ? " (" : ", ") + std::string(variable);
-        if (!givenBy.empty()) givenBy += ")";
-        return "cannot draw the window at a scale of " + QString::number(scale).toStdString() + givenBy +
-               ": it can be drawn at " + QString::number(rules::leastDrawableScale).toStdString() + " to " +
-               QString::number(rules::greatestDrawableScale).toStdString() + " times its size";
-    }
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (const double scale = screen->devicePixelRatio(); !rules::isDrawableScale(scale))
+            return undrawableScaleReason(scale);
     return std::nullopt;
+}
+
+std::string undrawableScaleReason(double scale)
+{
+    std::string givenBy;
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (qEnvironmentVariableIsSet(variable)) givenBy += (givenBy.empty() ? " (" : ", ") + std::string(variable);
+    if (!givenBy.empty()) givenBy += ")";
+    return "cannot draw the window at a scale of " + QString::number(scale).toStdString() + givenBy +
+           ": it can be drawn at " + QString::number(rules::leastDrawableScale).toStdString() + " to " +
+           QString::number(rules::greatestDrawableScale).toStdString() + " times its size";
 }
 
 std::optional<std::string> reasonNotToShowWindows()

@@ -33,4 +33,8 @@ std::optional<std::string> unfitScale();
 // All three, the first reason found.
 std::optional<std::string> reasonNotToShowWindows();
 
+// Why the window cannot be drawn on a screen of that device pixel ratio, naming what gave it; the
+// same words where a screen comes to it after the start (ScreenKeeping.h).
+std::string undrawableScaleReason(double scale);
+
 }  // namespace gui::qt
