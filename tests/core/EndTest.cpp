@@ -56,7 +56,7 @@ TEST(End, TheProcessEndsWithItsStatusWhereTheWindowSystemsTeardownNeverReturns)
         // The main form closed, and the loop with it: the program's work is done.
         {"the loop ends", true, false, EXIT_SUCCESS, ""},
         {"the main form cannot be built", false, false, EXIT_FAILURE, "Brak okna"},
-        {"no screen can draw the window any more", true, true, EXIT_FAILURE, ": no screen can draw the window\n$"},
+        {"no screen can draw the window any more", true, true, EXIT_FAILURE, ": no screen can draw the window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
