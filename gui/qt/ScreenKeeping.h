@@ -20,8 +20,7 @@ namespace gui::qt {
 void keepOnDrawableScreens(QWidget& window, platform::Host& host);
 
 // The screen whose work area and density a window placed at a point takes: the one there where it
-// can draw the window, else the drawable one that a window goes to. Never null while Qt has a
-// screen.
+// can draw the window, else the drawable one that a window goes to, else the primary one.
 const QScreen& drawableScreenAt(QPoint point);
 
 }  // namespace gui::qt
