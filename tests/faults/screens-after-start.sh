@@ -40,11 +40,24 @@ read -r x _ width height <<<"$(geometry)"
 
 xrandr --setmonitor whole 640/170x1024/270+640+0 screen >/dev/null
 xrandr --setmonitor half 640/170x1024/270+0+0 none >/dev/null
-sleep 1
-xdotool windowmove "$window" 100 100
-sleep 2
+# Qt learns of the monitors as it reads the display's events, and of the window's move: the window
+# is moved onto the half one again each second, for up to ten, until it has gone.
+for ((tries = 0; tries < 10; ++tries)); do
+    xdotool windowmove "$window" 100 100
+    for ((polls = 0; polls < 20; ++polls)); do
+        sleep 0.05
+        read -r x _ <<<"$(geometry)"
+        ((x >= 640)) && break 2
+    done
+done
+sleep 0.5  # for the window to be drawn where it went
 import -window root "$screenshot"
 on_whole "moved onto the screen at 0.5"
+# Drawn whole there: its labels "n" and "n!", in green, show, as at 0.5 they do not.
+green=$(convert "$screenshot" -crop "${width}x$height+$x+$y" +repage -fuzz 10% -fill black +opaque '#008000' \
+    -fill white -opaque '#008000' -format '%[fx:round(mean*w*h)]' info:)
+((green >= 100)) || fail "moved back, the window shows $green pixels of its labels' green, not 100 or more"
+echo "PASS: moved back, the window is drawn whole: $green pixels of its labels' green"
 
 # The whole screen goes, and the half one takes the whole display.
 xrandr --delmonitor half >/dev/null
