@@ -107,8 +107,9 @@ void TApplication::Run()
         const RunningLoop running(runningLoops_);
         Platform().run();
     }
-    // The program's work is done, and main returns 0 after this.
-    End(EXIT_SUCCESS);
+    // The program's work is done, and main returns 0 after this; or it cannot go on, and ends here.
+    End(endStatus_);
+    if (endStatus_ != EXIT_SUCCESS) std::exit(endStatus_);
 }
 
 void TApplication::Terminate()
@@ -217,11 +218,29 @@ void TApplication::reportException(std::exception_ptr exception) noexcept
     }
 }
 
-void TApplication::cannotStart(std::string_view reason)
+namespace {
+
+void sayWhy(std::string_view reason)
 {
     std::fprintf(stderr, "%s: %.*s\n", system::programName().c_str(), static_cast<int>(reason.size()), reason.data());
+}
+
+}  // namespace
+
+void TApplication::cannotStart(std::string_view reason)
+{
+    sayWhy(reason);
     // At once: the window system's start, which calls this, leaves nothing that could be torn down.
     system::endAtOnce();
+}
+
+// From inside the loop, with the forms up: they are torn down as the program ends.
+void TApplication::cannotGoOn(std::string_view reason)
+{
+    if (endStatus_ != EXIT_SUCCESS) return;  // said once
+    sayWhy(reason);
+    endStatus_ = EXIT_FAILURE;
+    Terminate();
 }
 
 namespace {

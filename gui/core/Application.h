@@ -6,6 +6,7 @@
 #include "FontChoice.h"
 #include "Forms.h"
 
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -76,6 +77,7 @@ public:
 private:
     void reportException(std::exception_ptr exception) noexcept override;
     [[noreturn]] void cannotStart(std::string_view reason) override;
+    void cannotGoOn(std::string_view reason) override;
 
     void BuildForm(const ClassInfo& formClass, const std::function<TForm*(TApplication*)>& make,
                    const std::function<void()>& forget);
@@ -84,6 +86,8 @@ private:
     FontChoice fonts_;
     TForm* mainForm_ = nullptr;
     int runningLoops_ = 0;
+    // What the process ends with once the loop ends: EXIT_FAILURE where the window cannot go on.
+    int endStatus_ = EXIT_SUCCESS;
 };
 
 // The one application object, made before the program's code runs.

@@ -289,6 +289,10 @@ public:
     // No window can be shown here, for the reason given in plain words: the library says so and
     // ends the program at once with exit code 1.
     [[noreturn]] virtual void cannotStart(std::string_view reason) = 0;
+    // The window that shows can be shown nowhere any more (no screen left can draw it), for the
+    // reason given in plain words: the library says so as it would at the start, ends the loop,
+    // and the program ends with exit code 1 through its bounded end.
+    virtual void cannotGoOn(std::string_view reason) = 0;
 
 protected:
     ~Host() = default;

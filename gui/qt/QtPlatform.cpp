@@ -2,6 +2,7 @@
 
 #include "QtControls.h"
 #include "QtTranslate.h"
+#include "ScreenKeeping.h"
 #include "StartupChecks.h"
 #include "WindowSystemChoice.h"
 #include "platform/Resources.h"
@@ -176,7 +177,9 @@ public:
     std::unique_ptr<platform::NativeForm> createForm(platform::FormEvents& events, std::string_view,
                                                      const platform::InitialState& state) override
     {
-        return shown(makeForm(events), state);
+        auto form = shown(makeForm(events), state);
+        keepOnDrawableScreens(widgetOf(*form), *host);
+        return form;
     }
     // Qt knows the window manager's frame only once the window shows.
     platform::Size newFormFrameSize(int) const override { return {}; }
@@ -206,17 +209,14 @@ public:
         return shown(std::move(field), state);
     }
     // In Qt's pixels, which Qt scales to the screen's own: the logical density, not the physical.
+    // Of the screen that can draw a window placed there (ScreenKeeping.h).
     int pixelsPerInchAt(int left, int top) const override
     {
-        const QScreen* screen = QGuiApplication::screenAt({left, top});
-        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-        return qRound(screen->logicalDotsPerInch());
+        return qRound(drawableScreenAt({left, top}).logicalDotsPerInch());
     }
     platform::Rect workAreaAt(int left, int top) const override
     {
-        const QScreen* screen = QGuiApplication::screenAt({left, top});
-        if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-        const QRect area = screen->availableGeometry();
+        const QRect area = drawableScreenAt({left, top}).availableGeometry();
         return {area.x(), area.y(), area.width(), area.height()};
     }
     // Qt gives a window's restored frame in the screen's coordinates.

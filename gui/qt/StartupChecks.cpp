@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <array>
-
 namespace gui::qt {
 namespace {
 
@@ -17,11 +15,6 @@ namespace {
 // twice the threads, for the window systems and input methods that take more.
 constexpr system::RoomToStart roomForQt = {
     .descriptors = 16, .threads = 4, .addressSpaceBesidesStacks = std::size_t{32} << 20};
-
-// The window systems that Qt ships which show no widget window on a screen of this computer's: one
-// shows Vulkan surfaces only, one serves a VNC viewer elsewhere (and says so on stderr as it does).
-// Those that draw into memory are asked for on purpose, by tests, and show the window there.
-constexpr std::array<const char*, 2> showingNoWidgetWindow = {"vkkhrdisplay", "vnc"};
 
 // Qt draws on screens of 15 bits per pixel or more; on an 8-bit one it paints nothing at all.
 constexpr int leastColourDepth = 15;
@@ -46,15 +39,6 @@ std::optional<std::string> noScreen()
     return "the window system \"" + platformName() + "\" has no screen to show the window on (QT_QPA_PLATFORM)";
 }
 
-std::optional<std::string> windowSystemShowsNoWindowHere()
-{
-    const std::string name = platformName();
-    for (const char* showingNone : showingNoWidgetWindow)
-        if (name == showingNone)
-            return "the window system \"" + name + "\" shows no window on this computer's screen (QT_QPA_PLATFORM)";
-    return std::nullopt;
-}
-
 std::optional<std::string> tooFewColours()
 {
     const int depth = QGuiApplication::primaryScreen()->depth();
@@ -68,24 +52,27 @@ std::optional<std::string> tooFewColours()
 // screen counts, as the window may be moved to it.
 std::optional<std::string> unfitScale()
 {
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const double scale = screen->devicePixelRatio();
-        if (rules::isDrawableScale(scale)) continue;
-        std::string givenBy;
-        for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
-            if (qEnvironmentVariableIsSet(variable)) givenBy += (givenBy.empty() ? " (" : ", ") + std::string(variable);
-        if (!givenBy.empty()) givenBy += ")";
-        return "cannot draw the window at a scale of " + QString::number(scale).toStdString() + givenBy +
-               ": it can be drawn at " + QString::number(rules::leastDrawableScale).toStdString() + " to " +
-               QString::number(rules::greatestDrawableScale).toStdString() + " times its size";
-    }
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (const double scale = screen->devicePixelRatio(); !rules::isDrawableScale(scale))
+            return undrawableScaleReason(scale);
     return std::nullopt;
+}
+
+std::string undrawableScaleReason(double scale)
+{
+    std::string givenBy;
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (qEnvironmentVariableIsSet(variable)) givenBy += (givenBy.empty() ? " (" : ", ") + std::string(variable);
+    if (!givenBy.empty()) givenBy += ")";
+    return "cannot draw the window at a scale of " + QString::number(scale).toStdString() + givenBy +
+           ": it can be drawn at " + QString::number(rules::leastDrawableScale).toStdString() + " to " +
+           QString::number(rules::greatestDrawableScale).toStdString() + " times its size";
 }
 
 std::optional<std::string> reasonNotToShowWindows()
 {
     // In this order: the last two look at the screen that the first finds.
-    for (const auto check : {noScreen, windowSystemShowsNoWindowHere, tooFewColours, unfitScale})
+    for (const auto check : {noScreen, tooFewColours, unfitScale})
         if (auto reason = check()) return reason;
     return std::nullopt;
 }

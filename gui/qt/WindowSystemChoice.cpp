@@ -65,9 +65,15 @@ std::optional<std::string> chooseWindowSystem()
     const std::vector<rules::WindowSystemEntry> entries = rules::windowSystemList(asked);
     if (entries.empty()) return "QT_QPA_PLATFORM=\"" + asked + "\" names no window system";
     std::size_t chosen = 0;
-    while (chosen + 1 < entries.size() && !canShowTheWindow(entries[chosen].entry))
-        passedOver.push_back(entries[chosen++].name);
-    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(entries[chosen].entry));
+    for (; chosen + 1 < entries.size(); ++chosen) {
+        const rules::WindowSystemEntry& entry = entries[chosen];
+        if (!rules::showsNoWindowHere(entry.name) && canShowTheWindow(entry.entry)) break;
+        passedOver.push_back(entry.name);
+    }
+    const rules::WindowSystemEntry& entry = entries[chosen];
+    if (rules::showsNoWindowHere(entry.name))
+        return "the window system \"" + entry.name + "\" shows no window on this computer's screen (QT_QPA_PLATFORM)";
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(entry.entry));
     return std::nullopt;
 }
 

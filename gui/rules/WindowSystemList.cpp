@@ -1,5 +1,8 @@
 #include "WindowSystemList.h"
 
+#include <algorithm>
+#include <array>
+
 namespace gui::rules {
 namespace {
 
@@ -15,6 +18,8 @@ std::vector<std::string_view> nonEmptyParts(std::string_view text, char separato
     }
     return parts;
 }
+
+constexpr std::array<std::string_view, 2> showingNoWindowHere = {"vkkhrdisplay", "vnc"};
 
 }  // namespace
 
@@ -32,6 +37,11 @@ std::vector<WindowSystemEntry> windowSystemList(std::string_view list)
         entries.push_back({name, std::string(entry)});
     }
     return entries;
+}
+
+bool showsNoWindowHere(std::string_view name)
+{
+    return std::ranges::find(showingNoWindowHere, name) != showingNoWindowHere.end();
 }
 
 }  // namespace gui::rules

@@ -19,4 +19,11 @@ struct WindowSystemEntry {
 
 std::vector<WindowSystemEntry> windowSystemList(std::string_view list);
 
+// Whether the window system of a name as the list gives it shows no window on a screen of this
+// computer's whatever the machine: one of those that Qt ships shows Vulkan surfaces only
+// (vkkhrdisplay), one serves a VNC viewer elsewhere, listening on a network port as it starts.
+// Known by the name alone, they are passed over before Qt loads them. Those that draw into memory
+// (offscreen, minimal) are asked for on purpose, by tests, and show the window there.
+bool showsNoWindowHere(std::string_view name);
+
 }  // namespace gui::rules

@@ -16,7 +16,7 @@ namespace {
 
 class PlatformThatNeverEnds : public fake::FakePlatform {
 public:
-    explicit PlatformThatNeverEnds(bool makesWindows) : makesWindows_(makesWindows) {}
+    PlatformThatNeverEnds(bool makesWindows, bool screensGo) : makesWindows_(makesWindows), screensGo_(screensGo) {}
     ~PlatformThatNeverEnds() override
     {
         std::mutex mutex;
@@ -32,8 +32,15 @@ public:
         return FakePlatform::createForm(events, windowClass, state);
     }
 
+    // Its loop, where every screen that can draw the window goes while it shows, ends.
+    void run() override
+    {
+        if (screensGo_) gui::Application->Host().cannotGoOn("no screen can draw the window");
+    }
+
 private:
     bool makesWindows_;
+    bool screensGo_;
 };
 
 TEST(End, TheProcessEndsWithItsStatusWhereTheWindowSystemsTeardownNeverReturns)
@@ -42,22 +49,25 @@ TEST(End, TheProcessEndsWithItsStatusWhereTheWindowSystemsTeardownNeverReturns)
     const struct {
         const char* how;
         bool makesWindows;
+        bool screensGo;
         int status;
+        const char* stderrLine;
     } cases[] = {
         // The main form closed, and the loop with it: the program's work is done.
-        {"the loop ends", true, EXIT_SUCCESS},
-        {"the main form cannot be built", false, EXIT_FAILURE},
+        {"the loop ends", true, false, EXIT_SUCCESS, ""},
+        {"the main form cannot be built", false, false, EXIT_FAILURE, "Brak okna"},
+        {"no screen can draw the window any more", true, true, EXIT_FAILURE, ": no screen can draw the window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         EXPECT_EXIT(
             {
-                gui::Application->UsePlatform(std::make_unique<PlatformThatNeverEnds>(c.makesWindows));
+                gui::Application->UsePlatform(std::make_unique<PlatformThatNeverEnds>(c.makesWindows, c.screensGo));
                 gui::Application->CreateForm(Form1);
                 gui::Application->Run();
                 std::_Exit(2);
             },
-            testing::ExitedWithCode(c.status), "");
+            testing::ExitedWithCode(c.status), c.stderrLine);
     }
 }
 

@@ -30,3 +30,19 @@ TEST(WindowSystemList, ReadsEachEntryInOrderAsQtDoes)
     };
     for (const auto& c : cases) EXPECT_EQ(windowSystemList(c.list), c.entries) << '"' << c.list << '"';
 }
+
+// Passed over by the name that the list gives, in whatever case it is written and with whatever
+// arguments; every other name is Qt's to try.
+TEST(WindowSystemList, KnowsTheWindowSystemsThatShowNoWindowHereByName)
+{
+    const struct {
+        const char* entry;
+        bool showsNone;
+    } cases[] = {
+        {"vnc", true},     {"VNC:size=800x600", true}, {"vkkhrdisplay", true}, {"::vnc", true},
+        {"xcb", false},    {"wayland", false},         {"offscreen", false},   {"minimal", false},
+        {"eglfs", false},  {"linuxfb", false},         {"vncx", false},        {"nonsense", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(showsNoWindowHere(windowSystemList(c.entry).front().name), c.showsNone) << c.entry;
+}

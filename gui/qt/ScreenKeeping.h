@@ -1,0 +1,26 @@
+#pragma once
+
+// Keeps the program's windows on screens that can draw them while they show. The start-up checks
+// (StartupChecks.h) see the screens that there are at the start; screens come, go and change after
+// it: a monitor plugged in, one that QT_SCREEN_SCALE_FACTORS gives a scale by its name connected,
+// a density that Qt follows. Where Qt puts a window on a screen that cannot draw it, it goes back
+// to the drawable screen it was on (rules/ScreenChoice.h); where none is left, the program says
+// why, in the start's words, and ends (platform::Host::cannotGoOn).
+
+#include "platform/Platform.h"
+
+#include <QPoint>
+
+class QScreen;
+class QWidget;
+
+namespace gui::qt {
+
+// From the window's first showing on; kept until it is freed.
+void keepOnDrawableScreens(QWidget& window, platform::Host& host);
+
+// The screen whose work area and density a window placed at a point takes: the one there where it
+// can draw the window, else the drawable one that a window goes to, else the primary one.
+const QScreen& drawableScreenAt(QPoint point);
+
+}  // namespace gui::qt
