@@ -1,5 +1,6 @@
 #include "Win32AccessibleSource.h"
 
+#include "Win32Com.h"
 #include "Win32SourcedAccessible.h"
 
 #include <oleacc.h>
@@ -46,6 +47,7 @@ AccessibleSource::~AccessibleSource()
 LRESULT AccessibleSource::answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
+    startCom();
     // Asked once: what the system's object knows of the window does not change.
     if (!std::exchange(decided_, true)) {
         IAccessible* standard = nullptr;

@@ -1,5 +1,7 @@
 #include "Win32LiveRegion.h"
 
+#include "Win32Com.h"
+
 #include <utility>
 
 namespace gui::win32 {
@@ -50,6 +52,7 @@ const Notifications& notifications()
 // (https://learn.microsoft.com/windows/win32/winauto/use-dynamic-annotation).
 LiveRegion::LiveRegion(HWND window) : window_(window)
 {
+    startCom();
     if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
                                 reinterpret_cast<void**>(&annotating_))))
         return;

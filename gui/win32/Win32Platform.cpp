@@ -1,5 +1,6 @@
 // The window system on Win32.
 
+#include "Win32Com.h"
 #include "Win32Controls.h"
 #include "Win32Density.h"
 #include "Win32Form.h"
@@ -10,7 +11,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace gui::win32 {
 namespace {
@@ -30,8 +30,6 @@ public:
     {
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
         InitCommonControlsEx(&controls);
-        // Assistive technology asks for the number field's arrows through COM.
-        comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         // An installer that updates the program's files has the Restart Manager close it (the form
         // answers WM_ENDSESSION) and start it again afterwards, as it was registered here: with no
         // arguments, which the program takes none of. Only after an update, and after a restart of
@@ -41,10 +39,7 @@ public:
         // Windows Vista. See "RegisterApplicationRestart" in the system's documentation.
         RegisterApplicationRestart(L"", RESTART_NO_CRASH | RESTART_NO_HANG);
     }
-    ~Win32Platform() override
-    {
-        if (comStarted_) CoUninitialize();
-    }
+    ~Win32Platform() override { endCom(); }
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
@@ -177,7 +172,6 @@ public:
 
 private:
     std::wstring iconName_;
-    bool comStarted_ = false;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "Win32Guard.h"
 
-#include <commctrl.h>
 #include <string>
 #include <unordered_map>
 
@@ -15,6 +14,26 @@ std::unordered_map<HWND, Win32Window*>& libraryWindows()
 {
     static std::unordered_map<HWND, Win32Window*> windows;
     return windows;
+}
+
+// The procedure that each subclassed control had before the library's, by its handle, until the
+// control is destroyed: its last messages may come after its library control has gone.
+std::unordered_map<HWND, WNDPROC>& originalProcedures()
+{
+    static std::unordered_map<HWND, WNDPROC> procedures;
+    return procedures;
+}
+
+// To the procedure that the window had before the library's; a form's is the system's default. A
+// control's last message takes its entry along.
+LRESULT passOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& originals = originalProcedures();
+    const auto found = originals.find(hwnd);
+    if (found == originals.end()) return DefWindowProcW(hwnd, message, wParam, lParam);
+    const WNDPROC original = found->second;
+    if (message == WM_NCDESTROY) originals.erase(found);
+    return CallWindowProcW(original, hwnd, message, wParam, lParam);
 }
 
 // Why the system refused what it was asked, in its own words.
@@ -75,7 +94,6 @@ Win32Window::Win32Window(HWND hwnd) : hwnd_(hwnd)
 Win32Window::~Win32Window()
 {
     // The messages of its destruction go to the system alone: the library's control is going.
-    if (subclassed_) RemoveWindowSubclass(hwnd_, &Win32Window::subclassProcedure, 0);
     libraryWindows().erase(hwnd_);
     DestroyWindow(hwnd_);
     if (font_ != nullptr) DeleteObject(font_);
@@ -92,7 +110,7 @@ LRESULT CALLBACK Win32Window::procedure(HWND hwnd, UINT message, WPARAM wParam, 
 {
     return guarded(LRESULT{0}, [&] {
         if (Win32Window* window = from(hwnd)) return window->handle(message, wParam, lParam);
-        return DefWindowProcW(hwnd, message, wParam, lParam);
+        return passOn(hwnd, message, wParam, lParam);
     });
 }
 
@@ -108,27 +126,25 @@ void Win32Window::placeAfter(HWND label)
     SetWindowPos(hwnd_, label, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-// SetWindowSubclass, unlike replacing GWLP_WNDPROC, can be undone by each subclass in any order
-// (https://learn.microsoft.com/windows/win32/controls/subclassing-overview). A control that the
-// library cannot take the messages of would not work as the library's: that ends the program as a
-// window that cannot be made does.
+// The control's procedure is replaced, and the one it had is called for what the library passes
+// on. The library stays in the chain until the control is destroyed, passing on even the messages
+// that come after its library control has gone; so whoever subclassed the control after it, by
+// replacing the procedure or through the common controls' chain, keeps its place, as the library
+// never restores a procedure over theirs. (SetWindowSubclass would look its chain up in a window
+// property for every message, a round trip to the server under Wine.) A control that the library
+// cannot take the messages of would not work as the library's: that ends the program as a window
+// that cannot be made does.
 void Win32Window::subclass()
 {
-    subclassed_ = SetWindowSubclass(hwnd_, &Win32Window::subclassProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
-    if (!subclassed_) cannotMakeWindow("a control take the library's messages");
-}
-
-LRESULT CALLBACK Win32Window::subclassProcedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                                DWORD_PTR window)
-{
-    return guarded(LRESULT{0},
-                   [&] { return reinterpret_cast<Win32Window*>(window)->handle(message, wParam, lParam); });
+    const auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Window::procedure)));
+    if (original == nullptr) cannotMakeWindow("a control take the library's messages");
+    originalProcedures()[hwnd_] = original;
 }
 
 LRESULT Win32Window::callOriginal(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (subclassed_) return DefSubclassProc(hwnd_, message, wParam, lParam);
-    return DefWindowProcW(hwnd_, message, wParam, lParam);
+    return passOn(hwnd_, message, wParam, lParam);
 }
 
 void Win32Window::showFont(const platform::FontSpec& wanted)

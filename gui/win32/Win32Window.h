@@ -47,9 +47,8 @@ protected:
     virtual ~Win32Window();
 
     virtual LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    // Takes a system control's messages through handle(); those it passes on go to callOriginal.
-    // Through the common controls' chain of subclasses, so that whoever subclasses the control
-    // after the library keeps its place as the library leaves the chain.
+    // Takes a system control's messages through handle(); those it passes on go to callOriginal,
+    // the control's own procedure. Whoever subclasses the control after the library keeps its place.
     void subclass();
     LRESULT callOriginal(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -60,11 +59,7 @@ private:
     void useFont(const platform::FontSpec& wanted, BOOL redraw);
     void useBackground(platform::Color color);
 
-    static LRESULT CALLBACK subclassProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                              DWORD_PTR window);
-
     HWND hwnd_;
-    bool subclassed_ = false;
     HFONT font_ = nullptr;
     platform::Color textColor_{platform::SystemColor::WindowText};
     platform::Color background_{platform::SystemColor::Window};

@@ -1,6 +1,6 @@
-// A control whose messages the library cannot take (SetWindowSubclass refused, as it is for want
-// of memory) ends the program as a window that cannot be made does: it says why and exits with 1,
-// rather than leaving a control that would not work as the library's. SetWindowSubclass is made to
+// A control whose messages the library cannot take (its procedure not replaced, as for want of
+// memory) ends the program as a window that cannot be made does: it says why and exits with 1,
+// rather than leaving a control that would not work as the library's. SetWindowLongPtrW is made to
 // fail by pointing this program's import of it at a replacement.
 
 #include "Unit1.h"
@@ -8,16 +8,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <cstring>
 
 namespace {
 
-BOOL WINAPI refusedSubclass(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR)
+LONG_PTR WINAPI refusedReplacement(HWND, int, LONG_PTR)
 {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return FALSE;
+    return 0;
 }
 
 // Points this program's import of the function of that library at the replacement.
@@ -51,7 +49,7 @@ TEST(SubclassFailure, EndsTheProgramSayingWhyWithExitCode1)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            if (!replaceImport("comctl32.dll", "SetWindowSubclass", reinterpret_cast<const void*>(&refusedSubclass)))
+            if (!replaceImport("user32.dll", "SetWindowLongPtrW", reinterpret_cast<const void*>(&refusedReplacement)))
                 std::_Exit(2);
             gui::Application->CreateForm(Form1);
             std::_Exit(0);
