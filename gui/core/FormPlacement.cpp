@@ -29,6 +29,7 @@ void TForm::ShowBounds()
 // The window is made where it opens, at its size.
 platform::Rect TForm::InitialBounds()
 {
+    frameKnown_ = Application->Platform().newFormFrameSize(screenPixelsPerInch_).has_value();
     placedFrame_ = LaidOutFrameAt(Left(), Top());
     return placedFrame_;
 }
@@ -41,8 +42,14 @@ void TForm::HandleCreated()
 
 void TForm::PlaceFrame()
 {
-    if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return;
-    ApplyFrame(LaidOutFrameAt(Left(), Top()));
+    PlaceFrameAt({Left(), Top()});
+}
+
+bool TForm::PlaceFrameAt(platform::Point corner)
+{
+    if (nativeForm_ == nullptr || nativeForm_->state() != platform::WindowState::Normal) return false;
+    ApplyFrame(LaidOutFrameAt(corner.x, corner.y));
+    return true;
 }
 
 platform::Rect TForm::LaidOutFrameAt(int left, int top)
@@ -50,8 +57,9 @@ platform::Rect TForm::LaidOutFrameAt(int left, int top)
     const platform::Platform& platform = Application->Platform();
     const platform::Size designFrame = nativeForm_ != nullptr ? nativeForm_->designedFrameSize(pixelsPerInch_)
                                                               : platform.newFormDesignedFrameSize(pixelsPerInch_);
-    const platform::Size frame = nativeForm_ != nullptr ? nativeForm_->frameSize(screenPixelsPerInch_)
-                                                        : platform.newFormFrameSize(screenPixelsPerInch_);
+    const platform::Size frame = nativeForm_ != nullptr
+                                     ? nativeForm_->frameSize(screenPixelsPerInch_)
+                                     : platform.newFormFrameSize(screenPixelsPerInch_).value_or(platform::Size{});
     const platform::Size outer = rules::scaledOuterSize({Width(), Height()}, designFrame, frame, clientScale_);
     placedWithFrame_ = frame;
     return rules::keptOnScreen({left, top, outer.width, outer.height}, platform.workAreaAt(left, top));
@@ -63,11 +71,17 @@ void TForm::ApplyFrame(const platform::Rect& frame)
     nativeForm_->setBounds(placedFrame_);
 }
 
-// The window system's frame is known once the window shows (a window manager adds it then); the
-// client area keeps its size inside it.
+// The window system's frame is known once the window shows (a window manager adds it then): the
+// window is placed where it was laid out to open. The frame may change again later (a window
+// manager draws other decorations, or none, or the system's metrics change), by when the user may
+// have moved the window: it stays where the window system has it now. Either way the client area
+// keeps its size inside the new frame.
 void TForm::nativeFrameChanged()
 {
-    if (nativeForm_->frameSize(screenPixelsPerInch_) != placedWithFrame_) PlaceFrame();
+    if (nativeForm_->frameSize(screenPixelsPerInch_) == placedWithFrame_) return;
+    const platform::Rect now = nativeForm_->frame();
+    const platform::Point corner = frameKnown_ ? platform::Point{now.left, now.top} : platform::Point{Left(), Top()};
+    if (PlaceFrameAt(corner)) frameKnown_ = true;
 }
 
 // The window is laid out again for a density that a screen may have, and takes the frame that the

@@ -86,6 +86,9 @@ private:
     // Where the window opens: at Left and Top, its client area scaled with the controls inside the
     // frame of today's density, moved only as far as it takes for all of it to show.
     void PlaceFrame();
+    // The same with the frame's top left corner at a point; false where the window is not in its
+    // normal state, and is left as it is.
+    bool PlaceFrameAt(platform::Point corner);
     // The layout's outer frame at today's density, its top left corner at a point, kept on the screen:
     // in the frame of the native window, or before it is made, in the one that it will have.
     platform::Rect LaidOutFrameAt(int left, int top);
@@ -103,6 +106,9 @@ private:
     platform::Rect placedFrame_;
     // The window system's frame, at today's density, when the form was last placed.
     platform::Size placedWithFrame_;
+    // Whether the form was placed in the window system's own frame: it may tell it only once the
+    // window shows, and the window was made as if it had none.
+    bool frameKnown_ = false;
     platform::NativeForm* nativeForm_ = nullptr;
     std::vector<TWinControl*> tabOrder_;
     TWinControl* activeControl_ = nullptr;

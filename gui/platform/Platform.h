@@ -209,6 +209,9 @@ public:
     // The width and height of the frame in which a layout made at the given density was designed:
     // the window system's frame at that density where the frame follows the density.
     virtual Size designedFrameSize(int pixelsPerInch) const = 0;
+    // The outer frame where the window system has it now, as setBounds takes it: the user, the
+    // window manager or another program may have moved the form since the library placed it.
+    virtual Rect frame() const = 0;
     virtual WindowState state() const = 0;
     // Normal and Maximized activate the window; Minimized does not.
     virtual void show(WindowState state) = 0;
@@ -225,8 +228,10 @@ public:
     virtual std::unique_ptr<NativeForm> createForm(FormEvents& events, std::string_view windowClass,
                                                    const InitialState& state) = 0;
     // The frame of a form's window that is not made yet, as frameSize and designedFrameSize of the
-    // window just made would give them, so that it can be made at its size.
-    virtual Size newFormFrameSize(int pixelsPerInch) const = 0;
+    // window just made would give them, so that it can be made at its size: none where the window
+    // system tells the frame only once the window shows (a window manager draws it), when the
+    // window is made as if it had none.
+    virtual std::optional<Size> newFormFrameSize(int pixelsPerInch) const = 0;
     virtual Size newFormDesignedFrameSize(int pixelsPerInch) const = 0;
     virtual std::unique_ptr<NativeLabel> createLabel(NativeForm& parent, const InitialState& state) = 0;
     virtual std::unique_ptr<NativeControl> createButton(NativeForm& parent, ButtonEvents& events,

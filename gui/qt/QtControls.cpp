@@ -394,6 +394,7 @@ public:
     // The window manager's frame, which does not follow the density that Qt lays windows out at.
     platform::Size frameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
     platform::Size designedFrameSize(int /*pixelsPerInch*/) const override { return widget()->frameSize(); }
+    platform::Rect frame() const override { return toRect(widget()->frameGeometry()); }
     platform::WindowState state() const override { return widget()->state(); }
     // Qt reports no change of density; it scales what it draws on its own.
     void showAtDensity(int /*pixelsPerInch*/) override {}

@@ -182,7 +182,7 @@ public:
         return form;
     }
     // Qt knows the window manager's frame only once the window shows.
-    platform::Size newFormFrameSize(int) const override { return {}; }
+    std::optional<platform::Size> newFormFrameSize(int) const override { return std::nullopt; }
     platform::Size newFormDesignedFrameSize(int) const override { return {}; }
     std::unique_ptr<platform::NativeLabel> createLabel(platform::NativeForm& parent,
                                                        const platform::InitialState& state) override
@@ -216,8 +216,7 @@ public:
     }
     platform::Rect workAreaAt(int left, int top) const override
     {
-        const QRect area = drawableScreenAt({left, top}).availableGeometry();
-        return {area.x(), area.y(), area.width(), area.height()};
+        return toRect(drawableScreenAt({left, top}).availableGeometry());
     }
     // Qt gives a window's restored frame in the screen's coordinates.
     platform::Point workspaceOffsetAt(int, int) const override { return {}; }

@@ -48,6 +48,11 @@ QColor toQColor(platform::Color color)
     return QColor(color.red, color.green, color.blue);
 }
 
+platform::Rect toRect(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
 platform::FocusReason toFocusReason(Qt::FocusReason reason)
 {
     switch (reason) {

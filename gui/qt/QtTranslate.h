@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -18,6 +19,7 @@ std::string toUtf8(const QString& text);
 // The font in the face that the library chose for it.
 QFont toQFont(const platform::FontSpec& wanted);
 QColor toQColor(platform::Color color);
+platform::Rect toRect(const QRect& rect);
 
 platform::FocusReason toFocusReason(Qt::FocusReason reason);
 

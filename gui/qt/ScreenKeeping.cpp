@@ -1,5 +1,6 @@
 #include "ScreenKeeping.h"
 
+#include "QtTranslate.h"
 #include "StartupChecks.h"
 #include "rules/ScreenChoice.h"
 
@@ -18,11 +19,6 @@ namespace {
 // The drawable screen that a window was last on, where one was: where Qt puts it on another, or
 // that one changes, it goes back there.
 QPointer<QScreen> drawnOn;
-
-rules::Rect toRect(const QRect& rect)
-{
-    return {rect.x(), rect.y(), rect.width(), rect.height()};
-}
 
 // Qt's screens as the rule sees them, and where a window on one of them, at a frame, goes.
 std::optional<rules::ScreenPlace> placeOf(const QList<QScreen*>& screens, const QScreen* on, rules::Rect frame)

@@ -66,6 +66,12 @@ public:
                                             static_cast<DWORD>(GetWindowLongW(hwnd(), GWL_EXSTYLE)), pixelsPerInch);
         return {frame.cx, frame.cy};
     }
+    platform::Rect frame() const override
+    {
+        RECT frame{};
+        GetWindowRect(hwnd(), &frame);
+        return toRect(frame);
+    }
     platform::WindowState state() const override
     {
         if (IsIconic(hwnd())) return platform::WindowState::Minimized;

@@ -48,7 +48,10 @@ public:
     {
         return makeForm(events, toWide(windowClass), iconName_, state);
     }
-    platform::Size newFormFrameSize(int pixelsPerInch) const override { return win32::newFormFrameSize(pixelsPerInch); }
+    std::optional<platform::Size> newFormFrameSize(int pixelsPerInch) const override
+    {
+        return win32::newFormFrameSize(pixelsPerInch);
+    }
     platform::Size newFormDesignedFrameSize(int pixelsPerInch) const override
     {
         return win32::newFormDesignedFrameSize(pixelsPerInch);

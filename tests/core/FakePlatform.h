@@ -149,6 +149,8 @@ public:
     void setBounds(const platform::Rect& bounds) override;
     platform::Size frameSize(int pixelsPerInch) const override;
     platform::Size designedFrameSize(int pixelsPerInch) const override;
+    // Where the form was last placed, or where a test that moved it put it.
+    platform::Rect frame() const override { return record_.bounds; }
     platform::WindowState state() const override;
     void show(platform::WindowState state) override { record_.shown = state; }
     void showAtDensity(int pixelsPerInch) override { record_.shownAtDensity = pixelsPerInch; }
@@ -205,6 +207,9 @@ public:
     // density instead (fixedFrame).
     platform::Size frameAt96{10, 30};
     std::optional<platform::Size> fixedFrame;
+    // False: a new form's frame is told only once it shows, as a window manager draws it; until
+    // then the form's frame is none (frameAt96 is then the one that the window shows in).
+    bool frameKnownBeforeShowing = true;
     platform::Rect workArea{0, 0, 1920, 1040};
     // Where the coordinates of a restored frame lie from the screen's (panels at the left and top).
     platform::Point workspaceOffset;
@@ -260,9 +265,11 @@ public:
         native.windowClass = windowClass;
         return std::make_unique<FakeForm>(*this, native);
     }
-    // As the form's frameSize and designedFrameSize give them.
-    platform::Size newFormFrameSize(int pixelsPerInch) const override
+    // As the form's frameSize and designedFrameSize give them; none where the frame is told only
+    // once the window shows.
+    std::optional<platform::Size> newFormFrameSize(int pixelsPerInch) const override
     {
+        if (!frameKnownBeforeShowing) return std::nullopt;
         return fixedFrame ? *fixedFrame : newFormDesignedFrameSize(pixelsPerInch);
     }
     platform::Size newFormDesignedFrameSize(int pixelsPerInch) const override

@@ -219,6 +219,48 @@ TEST_F(FormPlacement, TheFrameIsPlacedAgainWhenTheWindowSystemsFrameChanges)
     EXPECT_EQ(form().bounds, (Rect{192, 81, 289, 226}));  // 322 * 26/29 = 288.7, 252 * 26/29 = 225.9
 }
 
+// The frame may change again once it is known (a window manager draws other decorations, or none;
+// the system's metrics change), by when the user may have moved the window: it stays where the
+// window system has it now, kept within the work area, its client area inside the new frame. That
+// is so whether the window system told the frame as the window was made or only once it showed.
+// The first frame that it tells after the window shows places the window where it was laid out
+// to open, wherever the window system put it.
+TEST_F(FormPlacement, ALaterChangeOfTheFrameKeepsTheWindowWhereTheWindowSystemHasIt)
+{
+    const struct {
+        const char* what;
+        Rect movedTo;  // where the window system has the frame as it changes
+        Rect placed;
+    } cases[] = {
+        // Frames of 40 x 60 at design and now: 282 * 26/29 = 252.8, 192 * 26/29 = 172.1.
+        {"moved", {600, 400, 290, 229}, {600, 400, 253 + 40, 172 + 60}},
+        {"not moved", {192, 81, 290, 229}, {192, 81, 253 + 40, 172 + 60}},
+        {"past the work area's bottom right", {1800, 900, 290, 229}, {1920 - 293, 1040 - 232, 293, 232}},
+        {"partly above and left of it", {-100, -20, 290, 229}, {0, 0, 293, 232}},
+    };
+    for (const bool toldAsMade : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (toldAsMade ? ", told as made" : ", told once shown"));
+            fake::FakePlatform& platform = open([toldAsMade](fake::FakePlatform& platform) {
+                platform.lineGap = 3;
+                platform.frameKnownBeforeShowing = toldAsMade;
+                platform.frameAt96 = toldAsMade ? Size{10, 30} : Size{};
+            });
+            if (!toldAsMade) {
+                form().bounds = {300, 200, 322, 252};  // where a window manager put it, framed
+                platform.frameAt96 = {10, 30};
+                form().events->nativeFrameChanged();
+                EXPECT_EQ(form().bounds, (Rect{192, 81, 280 + 10, 199 + 30}));
+            }
+            form().bounds = c.movedTo;
+            platform.frameAt96 = {40, 60};
+            form().events->nativeFrameChanged();
+            EXPECT_EQ(form().bounds, c.placed);
+            TearDown();
+        }
+    }
+}
+
 // On a denser screen the window system's frame is larger than at the layout's density. The frame
 // reported again is the same frame, at today's density; after a move to another density the
 // window keeps the frame that the window system suggested, and the frame of the new density is

@@ -17,7 +17,7 @@ public:
     {
         return real_->createForm(events, windowClass, state);
     }
-    gui::platform::Size newFormFrameSize(int pixelsPerInch) const override
+    std::optional<gui::platform::Size> newFormFrameSize(int pixelsPerInch) const override
     {
         return real_->newFormFrameSize(pixelsPerInch);
     }
