@@ -476,7 +476,7 @@ public:
 
 }  // namespace
 
-QWidget& widgetOf(const platform::NativeForm& form)
+FormWidget& widgetOf(const platform::NativeForm& form)
 {
     return *dynamic_cast<const QtForm&>(form).widget();
 }

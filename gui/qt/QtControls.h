@@ -25,6 +25,8 @@ public:
     void setFrame(const platform::Rect& frame);
     platform::Size frameSize() const;
     platform::WindowState state() const;
+    // An object that watches the window, freed just before the window is.
+    void keepWhileShown(std::unique_ptr<QObject> watcher) { watcher_ = std::move(watcher); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -33,6 +35,7 @@ protected:
 
 private:
     platform::FormEvents& events_;
+    std::unique_ptr<QObject> watcher_;
 };
 
 class LabelWidget : public QLabel {
@@ -115,6 +118,6 @@ std::unique_ptr<platform::NativeEdit> makeEdit(platform::NativeForm& parent, pla
 std::unique_ptr<platform::NativeNumberField> makeNumberField(platform::NativeForm& parent,
                                                              platform::NumberFieldEvents& events);
 // The widget of a form, for what the platform asks of its window.
-QWidget& widgetOf(const platform::NativeForm& form);
+FormWidget& widgetOf(const platform::NativeForm& form);
 
 }  // namespace gui::qt

@@ -178,7 +178,8 @@ public:
                                                      const platform::InitialState& state) override
     {
         auto form = shown(makeForm(events), state);
-        keepOnDrawableScreens(widgetOf(*form), *host);
+        FormWidget& window = widgetOf(*form);
+        window.keepWhileShown(keepOnDrawableScreens(window, *host));
         return form;
     }
     // Qt knows the window manager's frame only once the window shows.

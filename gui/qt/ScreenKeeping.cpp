@@ -35,7 +35,7 @@ std::optional<rules::ScreenPlace> placeOf(const QList<QScreen*>& screens, const 
 
 class ScreenKeeper : public QObject {
 public:
-    ScreenKeeper(QWidget& window, platform::Host& host) : QObject(&window), window_(window), host_(host)
+    ScreenKeeper(QWidget& window, platform::Host& host) : window_(window), host_(host)
     {
         window.installEventFilter(this);
     }
@@ -101,9 +101,9 @@ private:
 
 }  // namespace
 
-void keepOnDrawableScreens(QWidget& window, platform::Host& host)
+std::unique_ptr<QObject> keepOnDrawableScreens(QWidget& window, platform::Host& host)
 {
-    new ScreenKeeper(window, host);
+    return std::make_unique<ScreenKeeper>(window, host);
 }
 
 const QScreen& drawableScreenAt(QPoint point)

@@ -9,15 +9,21 @@
 
 #include "platform/Platform.h"
 
+#include <QObject>
 #include <QPoint>
+
+#include <memory>
 
 class QScreen;
 class QWidget;
 
 namespace gui::qt {
 
-// From the window's first showing on; kept until it is freed.
-void keepOnDrawableScreens(QWidget& window, platform::Host& host);
+// From the window's first showing on, for as long as the caller holds what it returns, which must
+// go before the window does. It is not a child of the window: Qt keeps a widget's children in one
+// list, and a form frees its controls first made first, which Qt takes off the front of that list
+// at once; a child before them would make each control's removal move all the others.
+std::unique_ptr<QObject> keepOnDrawableScreens(QWidget& window, platform::Host& host);
 
 // The screen whose work area and density a window placed at a point takes: the one there where it
 // can draw the window, else the drawable one that a window goes to, else the primary one.
