@@ -16,12 +16,10 @@
 namespace gui::qt {
 namespace {
 
-// The drawable screen that a window was last on, where one was: where Qt puts it on another, or
-// that one changes, it goes back there.
-QPointer<QScreen> drawnOn;
-
-// Qt's screens as the rule sees them, and where a window on one of them, at a frame, goes.
-std::optional<rules::ScreenPlace> placeOf(const QList<QScreen*>& screens, const QScreen* on, rules::Rect frame)
+// Qt's screens as the rule sees them, and where a window on one of them, at a frame, goes: back to
+// the drawable screen it was drawn on, where it has one.
+std::optional<rules::ScreenPlace> placeOf(const QList<QScreen*>& screens, const QScreen* on, const QScreen* drawnOn,
+                                          rules::Rect frame)
 {
     std::vector<rules::ScreenShape> shapes;
     shapes.reserve(std::size_t(screens.size()));
@@ -30,7 +28,7 @@ std::optional<rules::ScreenPlace> placeOf(const QList<QScreen*>& screens, const 
         const qsizetype index = screens.indexOf(screen);
         return index < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(index));
     };
-    return rules::drawablePlace(shapes, indexOf(on), indexOf(drawnOn.data()), frame);
+    return rules::drawablePlace(shapes, indexOf(on), indexOf(drawnOn), frame);
 }
 
 class ScreenKeeper : public QObject {
@@ -54,7 +52,7 @@ private:
         return false;
     }
 
-    bool onDrawable() const { return window_.screen() != nullptr && window_.screen() == drawnOn; }
+    bool onDrawable() const { return window_.screen() != nullptr && window_.screen() == drawnOn_; }
 
     // A screen's density and size may change while the window is on it.
     void watchScreen(QScreen* screen)
@@ -73,7 +71,7 @@ private:
         QScreen* on = window_.screen();
         const QRect frame = window_.frameGeometry();
         const QSize size = drawnSize_.isValid() ? drawnSize_ : frame.size();
-        const auto place = placeOf(QGuiApplication::screens(), on, {frame.x(), frame.y(), size.width(), size.height()});
+        const auto place = placeOf(QGuiApplication::screens(), on, drawnOn_.data(), {frame.x(), frame.y(), size.width(), size.height()});
         if (!place) {
             window_.hide();
             const QScreen* shownOn = on != nullptr ? on : QGuiApplication::primaryScreen();
@@ -82,7 +80,7 @@ private:
         }
         QScreen* chosen = QGuiApplication::screens().at(qsizetype(place->screen));
         if (chosen == on) {
-            drawnOn = on;
+            drawnOn_ = on;
             drawnSize_ = frame.size();
             return;
         }
@@ -95,6 +93,9 @@ private:
     QWidget& window_;
     platform::Host& host_;
     bool watching_ = false;
+    // The drawable screen that the window was last on: where Qt puts it on another, or that one
+    // changes, it goes back there.
+    QPointer<QScreen> drawnOn_;
     QSize drawnSize_;
     QMetaObject::Connection screenChanges_[2];
 };
@@ -109,7 +110,7 @@ std::unique_ptr<QObject> keepOnDrawableScreens(QWidget& window, platform::Host& 
 const QScreen& drawableScreenAt(QPoint point)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    const auto place = placeOf(screens, QGuiApplication::screenAt(point), {point.x(), point.y(), 0, 0});
+    const auto place = placeOf(screens, QGuiApplication::screenAt(point), nullptr, {point.x(), point.y(), 0, 0});
     return place ? *screens.at(qsizetype(place->screen)) : *QGuiApplication::primaryScreen();
 }
 

@@ -26,7 +26,7 @@ namespace gui::qt {
 std::unique_ptr<QObject> keepOnDrawableScreens(QWidget& window, platform::Host& host);
 
 // The screen whose work area and density a window placed at a point takes: the one there where it
-// can draw the window, else the drawable one that a window goes to, else the primary one.
+// can draw the window, else the first drawable one, else the primary one.
 const QScreen& drawableScreenAt(QPoint point);
 
 }  // namespace gui::qt
